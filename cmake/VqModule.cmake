@@ -1,0 +1,30 @@
+# vq_module(NAME [DEPS target...] [TEST_DEPS target...])
+#
+# Declares the library NAME from the .cpp files of the calling folder (its
+# subfolders included), and, when tests/<same relative folder> holds .cpp
+# files, the test program test_NAME that ctest runs case by case.
+function(vq_module name)
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC "${VQ_ROOT}")
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${VQ_ROOT}")
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+  target_compile_definitions(${name} PUBLIC VQ_ASSETS_DIR="${VQ_ASSETS_DIR}" VQ_SOURCE_DIR="${VQ_ROOT}")
+
+  if(VQ_TESTS)
+    file(RELATIVE_PATH rel "${VQ_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS "${VQ_ROOT}/tests/${rel}/*.cpp")
+    if(tsrcs)
+      add_executable(test_${name} ${tsrcs})
+      target_link_libraries(test_${name} PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
+      target_include_directories(test_${name} PRIVATE "${VQ_ROOT}/tests")
+      gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    endif()
+  endif()
+endfunction()
