@@ -1,0 +1,115 @@
+#pragma once
+// Components: behaviour attached to a game object and called by the engine at fixed moments.
+// A derived class overrides the moments it handles; its handling replaces the base's.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+class Collider2D;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    /// Name of the game object.
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    /// Enabled, and the object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Routines ---------------------------------------------------------------------------------------------
+    /// Runs the body at once up to its first wait; empty handle when the object is inactive.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& routine);
+    void StopAllCoroutines();
+
+    // Delayed calls by method name -----------------------------------------------------------------------
+    /// Calls the method bound under `method` after `delay` seconds of game time.
+    void Invoke(std::string_view method, float delay);
+    /// Calls it after `delay`, then every `rate` seconds.
+    void InvokeRepeating(std::string_view method, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    // Lifecycle moments (called by the engine) -------------------------------------------------------------
+    /// Once, when the object is first active (inside AddComponent, or after a scene's objects are all built).
+    virtual void Awake() {}
+    /// Each time the component becomes enabled and active.
+    virtual void OnEnable() {}
+    /// Once, before the first Update.
+    virtual void Start() {}
+    /// Every fixed step (0.02 s of game time).
+    virtual void FixedUpdate() {}
+    /// Every frame.
+    virtual void Update() {}
+    /// Every frame, after updates, routines and delayed calls.
+    virtual void LateUpdate() {}
+    /// Each time the component stops being enabled and active.
+    virtual void OnDisable() {}
+    /// When the component or its object is destroyed (only after Awake ran).
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    /// Delivered to every component before shutdown destroys anything.
+    virtual void OnApplicationQuit() {}
+
+    // Physics contact moments (delivered by the physics layer after each fixed step) ----------------------
+    virtual void OnTriggerEnter(Collider* other) {}
+    virtual void OnTriggerExit(Collider* other) {}
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnTriggerEnter2D(Collider2D* other) {}
+    virtual void OnTriggerExit2D(Collider2D* other) {}
+    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+    virtual void OnCollisionExit2D(const Collision2D& collision) {}
+
+protected:
+    Component() = default;
+
+    /// Binds a member function to a name for Invoke ("LoadMenu", "ShowStars", ...).
+    template <class T>
+    void BindMethod(std::string name, void (T::*method)()) {
+        T* self = static_cast<T*>(this);
+        methods_[std::move(name)] = [self, method] { (self->*method)(); };
+    }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    bool CallBound(const std::string& method);
+
+    GameObject* gameObject_ = nullptr;
+    std::map<std::string, std::function<void()>, std::less<>> methods_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledState_ = false;  ///< OnEnable delivered and OnDisable not yet
+    bool destroyPending_ = false;
+    bool isBehaviour_ = true;    ///< takes part in the per-frame moments
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string n) : name(std::move(n)) {}
+
+GameObject::~GameObject() {
+    // Components go first, the transform (always the first component) last.
+    while (components_.size() > 1) components_.pop_back();
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name) { return Engine::Current().NewObject(std::move(name)); }
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* go = Engine::Current().NewObject(std::move(name));
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+GameObject* GameObject::Find(std::string_view name) { return Engine::Current().FindActiveByName(name); }
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (GameObject* o : Engine::Current().AllObjects())
+        if (o->activeInHierarchy() && o->tag == tag) return o;
+    return nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject()->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Engine::Current().RefreshActivation(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    Engine::Current().Register(raw);
+}
+
+// Component ---------------------------------------------------------------------------------------------
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name; }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!awoken_) return;
+    Engine& e = Engine::Current();
+    if (on && gameObject_->activeInHierarchy())
+        e.Activate(this);
+    else if (!on)
+        e.Deactivate(this);
+}
+
+Coroutine Component::StartCoroutine(Routine routine) { return Engine::Current().Start(this, std::move(routine)); }
+
+void Component::StopCoroutine(const Coroutine& routine) {
+    auto& s = routine.state();
+    if (!s || s->owner.get() != this) return;
+    s->stopped = true;
+}
+
+void Component::StopAllCoroutines() { Engine::Current().KillRoutinesOf(this); }
+
+void Component::Invoke(std::string_view method, float delay) { Engine::Current().AddInvoke(this, method, delay, -1.0f); }
+
+void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
+    Engine::Current().AddInvoke(this, method, delay, rate);
+}
+
+void Component::CancelInvoke() {
+    for (auto& i : Engine::Current().invokes_)
+        if (i.owner.get() == this) i.cancelled = true;
+}
+
+void Component::CancelInvoke(std::string_view method) {
+    for (auto& i : Engine::Current().invokes_)
+        if (i.owner.get() == this && i.method == method) i.cancelled = true;
+}
+
+bool Component::IsInvoking() const {
+    for (auto& i : Engine::Current().invokes_)
+        if (i.owner.get() == this && !i.cancelled) return true;
+    return false;
+}
+
+bool Component::IsInvoking(std::string_view method) const {
+    for (auto& i : Engine::Current().invokes_)
+        if (i.owner.get() == this && !i.cancelled && i.method == method) return true;
+    return false;
+}
+
+bool Component::CallBound(const std::string& method) {
+    auto it = methods_.find(method);
+    if (it == methods_.end()) return false;
+    auto fn = it->second;
+    fn();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+class Marker : public Component {};
+}  // namespace
+
+TEST_F(EngineTest, ActiveInHierarchyFollowsParents) {
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b", a->transform());
+    EXPECT_TRUE(b->activeInHierarchy());
+    a->SetActive(false);
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_EQ(GameObject::Find("b"), nullptr);
+    a->SetActive(true);
+    EXPECT_EQ(GameObject::Find("b"), b);
+}
+
+TEST_F(EngineTest, ReparentingKeepsWorldPlacementWhenAsked) {
+    auto* p = GameObject::Create("p");
+    p->transform()->SetPosition({10, 0, 0});
+    p->transform()->SetLocalScale({2, 2, 2});
+    p->transform()->SetLocalEulerAngles({0, 90, 0});
+    auto* c = GameObject::Create("c");
+    c->transform()->SetPosition({10, 0, 4});
+    c->transform()->SetParent(p->transform(), true);
+    EXPECT_TRUE(c->transform()->position() == Vector3(10, 0, 4)) << c->transform()->position();
+    EXPECT_TRUE(c->transform()->lossyScale() == Vector3(1, 1, 1));
+    // Local position: 4 forward in world is 4 along -x... in the parent's rotated, scaled frame.
+    EXPECT_TRUE(c->transform()->localPosition() == Vector3(-2, 0, 0)) << c->transform()->localPosition();
+
+    auto* d = GameObject::Create("d");
+    d->transform()->SetLocalPosition({1, 0, 0});
+    d->transform()->SetParent(p->transform(), false);
+    EXPECT_TRUE(d->transform()->position() == Vector3(10, 0, -2)) << d->transform()->position();
+}
+
+TEST_F(EngineTest, SiblingOrderAndCycles) {
+    auto* p = GameObject::Create("p");
+    auto* a = GameObject::Create("a", p->transform());
+    auto* b = GameObject::Create("b", p->transform());
+    auto* c = GameObject::Create("c", p->transform());
+    c->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(p->transform()->GetChild(0), c->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+    a->transform()->SetAsLastSibling();
+    EXPECT_EQ(p->transform()->GetChild(2), a->transform());
+    EXPECT_EQ(p->transform()->Find("b"), b->transform());
+    // A parent below itself is refused.
+    p->transform()->SetParent(b->transform());
+    EXPECT_EQ(p->transform()->parent(), nullptr);
+    EXPECT_TRUE(log.Contains("descendant"));
+}
+
+TEST_F(EngineTest, ComponentsFoundByTypeInChildren) {
+    auto* root = GameObject::Create("root");
+    auto* hidden = GameObject::Create("hidden", root->transform());
+    auto* m = hidden->AddComponent<Marker>();
+    hidden->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), m);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 1u);
+    EXPECT_EQ(eng.FindFirstActive<Marker>(), nullptr);
+    hidden->SetActive(true);
+    EXPECT_EQ(eng.FindFirstActive<Marker>(), m);
+    EXPECT_EQ(m->GetComponent<Transform>(), hidden->transform());
+}
+
+TEST_F(EngineTest, DestroyTakesEffectAtEndOfFrameAndHandlesReadNone) {
+    auto* go = GameObject::Create("x");
+    auto* child = GameObject::Create("child", go->transform());
+    Ref<Marker> m = child->AddComponent<Marker>();
+    Ref<GameObject> ref = go;
+    Object::Destroy(go);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    EXPECT_TRUE(go->destroyPending());
+    eng.Step(0.016f);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(m == nullptr);
+    EXPECT_EQ(eng.AllObjects().size(), 0u);
+
+    auto* y = GameObject::Create("y");
+    Ref<Marker> onlyComponent = y->AddComponent<Marker>();
+    Object::Destroy(onlyComponent.get());
+    eng.Step(0.016f);
+    EXPECT_FALSE(onlyComponent);
+    EXPECT_EQ(y->GetComponent<Marker>(), nullptr);
+}
+
+TEST_F(EngineTest, DelayedDestroyWaitsForGameTime) {
+    Ref<GameObject> go = GameObject::Create("x");
+    Object::Destroy(go.get(), 1.0f);
+    eng.RunFor(0.9);
+    EXPECT_TRUE(go);
+    eng.RunFor(0.2);
+    EXPECT_FALSE(go);
+}
