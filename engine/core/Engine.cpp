@@ -616,37 +616,41 @@ void Templates::Register(const std::string& key, Builder builder) {
 }
 bool Templates::Has(const std::string& key) { return Engine::Current().templates_.contains(key); }
 
-GameObject* Templates::Instantiate(const std::string& key, Transform* parent) {
-    Engine& e = Engine::Current();
-    auto it = e.templates_.find(key);
-    if (it == e.templates_.end()) {
+namespace {
+GameObject* InstantiateAt(Engine& e, const std::string& key, std::optional<Vector3> position, Transform* parent,
+                          const std::map<std::string, Templates::Builder>& templates) {
+    auto it = templates.find(key);
+    if (it == templates.end()) {
         Debug::LogError("No template '" + key + "'");
         return nullptr;
     }
     auto builder = it->second;
     GameObject* root = nullptr;
+    try {
+        root = builder();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+    if (root) {
+        if (parent) root->transform()->SetParent(parent, false);
+        if (position) root->transform()->SetPosition(*position);
+    }
+    return root;
+}
+}  // namespace
+
+GameObject* Templates::Instantiate(const std::string& key, Transform* parent) {
+    Engine& e = Engine::Current();
     e.BeginAwakeBatch();
-    e.Guarded([&] { root = builder(); });
-    if (root && parent) root->transform()->SetParent(parent, false);
+    GameObject* root = InstantiateAt(e, key, std::nullopt, parent, e.templates_);
     e.EndAwakeBatch();
     return root;
 }
 
 GameObject* Templates::Instantiate(const std::string& key, Vector3 position, Transform* parent) {
     Engine& e = Engine::Current();
-    auto it = e.templates_.find(key);
-    if (it == e.templates_.end()) {
-        Debug::LogError("No template '" + key + "'");
-        return nullptr;
-    }
-    auto builder = it->second;
-    GameObject* root = nullptr;
     e.BeginAwakeBatch();
-    e.Guarded([&] { root = builder(); });
-    if (root) {
-        if (parent) root->transform()->SetParent(parent, false);
-        root->transform()->SetPosition(position);
-    }
+    GameObject* root = InstantiateAt(e, key, position, parent, e.templates_);
     e.EndAwakeBatch();
     return root;
 }
