@@ -1,1 +1,64 @@
-int main() { return 0; }
+// The volquarin executable: options, data folder, the engine, and the first scene.
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "scenes/boot/BootScene.h"
+#include "src/Options.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    vq::ParseResult parsed = vq::ParseOptions(args, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!parsed.options) {
+        std::cerr << "volquarin: " << parsed.error << "\n" << vq::Usage();
+        return 2;
+    }
+    const vq::Options& opt = *parsed.options;
+    if (opt.help) {
+        std::cout << vq::Usage();
+        return 0;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        std::filesystem::create_directories(opt.dataDir);
+        engine::EngineOptions eo;
+        eo.dataDir = opt.dataDir;
+        eo.headless = opt.headless;
+        eo.seed = opt.seed;
+        engine::Engine eng(eo);
+
+        vq::scenes::RegisterBootScene();
+        eng.LoadSceneNow(vq::scenes::BootSceneName);
+
+        auto stopRequested = [] {
+            if (g_stop) engine::Application::Quit();
+            return engine::Application::facts().quitRequested;
+        };
+        if (opt.headless) {
+            const float dt = 1.0f / 60.0f;
+            while (!stopRequested()) {
+                if (opt.seconds && engine::Time::timeAsDouble() >= *opt.seconds - 1e-9) break;
+                eng.Step(dt);
+            }
+        } else {
+            std::cerr << "volquarin: no window front end in this build; running on the wall clock (Ctrl+C stops)\n";
+            eng.RunRealtime(opt.seconds, [&] { stopRequested(); });
+        }
+        eng.Shutdown();
+    } catch (const std::exception& e) {
+        std::cerr << "volquarin: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "src/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vq {
+
+std::string Usage() {
+    return "usage: volquarin [--data-dir DIR] [--headless] [--seconds N] [--seed N]\n"
+           "  --data-dir DIR  folder for the profile, preferences and saved files\n"
+           "  --headless      no window; the virtual clock runs as fast as the CPU allows\n"
+           "  --seconds N     stop after N seconds of game time\n"
+           "  --seed N        seed every random source\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home) {
+    Options o;
+    auto fail = [](std::string msg) { return ParseResult{std::nullopt, std::move(msg)}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = v;
+        } else if (a == "--seconds") {
+            if (!value(v)) return fail("--seconds needs a number");
+            double s = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec != std::errc() || p != v.data() + v.size() || !std::isfinite(s) || s < 0)
+                return fail("--seconds needs a number of seconds, not '" + v + "'");
+            o.seconds = s;
+        } else if (a == "--seed") {
+            if (!value(v)) return fail("--seed needs a number");
+            std::uint32_t s = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec != std::errc() || p != v.data() + v.size())
+                return fail("--seed needs a whole number from 0 to 4294967295, not '" + v + "'");
+            o.seed = s;
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    if (o.dataDir.empty()) {
+        if (xdgDataHome && *xdgDataHome)
+            o.dataDir = std::filesystem::path(xdgDataHome) / "volquarin";
+        else if (home && *home)
+            o.dataDir = std::filesystem::path(home) / ".local" / "share" / "volquarin";
+        else
+            return fail("no data folder: set --data-dir, XDG_DATA_HOME or HOME");
+    }
+    return {o, {}};
+}
+
+}  // namespace vq

@@ -1,0 +1,30 @@
+#pragma once
+// Command-line options of the volquarin executable.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vq {
+
+struct Options {
+    std::filesystem::path dataDir;
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<std::uint32_t> seed;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  ///< set when options is empty
+};
+
+/// Parses argv; the data folder defaults to $XDG_DATA_HOME/volquarin, else ~/.local/share/volquarin.
+ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home);
+
+std::string Usage();
+
+}  // namespace vq

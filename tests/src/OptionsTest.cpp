@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "src/Options.h"
+
+using vq::ParseOptions;
+
+TEST(Options, DefaultsFollowTheDataHomeRules) {
+    auto r = ParseOptions({}, "/xdg", "/home/p");
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->dataDir, "/xdg/volquarin");
+    EXPECT_FALSE(r.options->headless);
+    r = ParseOptions({}, "", "/home/p");
+    EXPECT_EQ(r.options->dataDir, "/home/p/.local/share/volquarin");
+    EXPECT_FALSE(ParseOptions({}, nullptr, nullptr).options);
+}
+
+TEST(Options, ValuesAreParsed) {
+    auto r = ParseOptions({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/x"}, nullptr, "/h");
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_DOUBLE_EQ(*r.options->seconds, 2.5);
+    EXPECT_EQ(*r.options->seed, 42u);
+    EXPECT_EQ(r.options->dataDir, "/tmp/x");
+}
+
+TEST(Options, BadInputIsRefusedWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string fragment;
+    } cases[] = {
+        {{"--bogus"}, "unknown option"},
+        {{"--seconds"}, "--seconds"},
+        {{"--seconds", "abc"}, "abc"},
+        {{"--seconds", "-1"}, "-1"},
+        {{"--seconds", "nan"}, "nan"},
+        {{"--seed", "-3"}, "-3"},
+        {{"--seed", "99999999999"}, "99999999999"},
+        {{"--data-dir"}, "--data-dir"},
+    };
+    for (auto& c : cases) {
+        auto r = ParseOptions(c.args, nullptr, "/h");
+        EXPECT_FALSE(r.options) << c.args[0];
+        EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
+    }
+}
