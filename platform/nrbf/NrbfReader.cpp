@@ -1,0 +1,401 @@
+#include "platform/nrbf/NrbfReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/nrbf/ArrayObject.h"
+#include "platform/nrbf/ClassObject.h"
+#include "platform/nrbf/NrbfError.h"
+#include "platform/nrbf/RecordType.h"
+
+namespace platform::nrbf {
+namespace {
+
+bool ValidUtf8(const uint8_t* p, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        uint8_t c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len;
+        uint32_t cp;
+        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
+        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
+        else return false;
+        if (i + len > n) return false;
+        for (size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        static constexpr uint32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+struct ClassMeta {
+    std::string name;
+    std::string library;
+    std::vector<std::string> names;
+    std::vector<MemberType> types;
+};
+
+class Parser {
+public:
+    Parser(std::span<const uint8_t> data, const ReadOptions& options) : d_(data), opt_(options) {}
+
+    ~Parser() {
+        if (ok_) return;
+        // Break whatever references were already joined so that nothing outlives a failed read.
+        for (auto& o : allObjects_) o->members.clear();
+        for (auto& a : allArrays_) a->elements.clear();
+    }
+
+    ReadResult Run() {
+        if (U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) throw NrbfError("missing stream header");
+        int32_t rootId = I32();
+        I32();  // header id
+        int32_t major = I32(), minor = I32();
+        if (major != 1 || minor != 0) throw NrbfError("unsupported format version");
+        for (;;) {
+            auto rt = static_cast<RecordType>(U8());
+            if (rt == RecordType::MessageEnd) break;
+            switch (rt) {
+                case RecordType::BinaryLibrary: ReadLibrary(); break;
+                case RecordType::ClassWithId:
+                case RecordType::SystemClassWithMembersAndTypes:
+                case RecordType::ClassWithMembersAndTypes: ReadClass(rt, 0, false); break;
+                case RecordType::BinaryObjectString: ReadString(); break;
+                case RecordType::BinaryArray:
+                case RecordType::ArraySinglePrimitive: ReadArray(rt, 0); break;
+                default: throw NrbfError("unexpected record at top level: " + std::to_string(static_cast<int>(rt)));
+            }
+        }
+        Resolve();
+        auto root = objects_.find(rootId);
+        if (root == objects_.end()) throw NrbfError("root object missing");
+        CheckAcyclic();
+        ReadResult result{root->second, pos_};
+        ok_ = true;
+        return result;
+    }
+
+private:
+    struct Fixup {
+        ClassObject* object;
+        ArrayObject* array;
+        size_t index;
+        int32_t id;
+    };
+
+    void Need(size_t n) const {
+        if (n > d_.size() - pos_) throw NrbfError("stream ends early");
+    }
+    size_t Left() const { return d_.size() - pos_; }
+    uint8_t U8() {
+        Need(1);
+        return d_[pos_++];
+    }
+    uint64_t LittleEndian(int bytes) {
+        Need(bytes);
+        uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(d_[pos_ + i]) << (8 * i);
+        pos_ += bytes;
+        return v;
+    }
+    int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(4))); }
+    int32_t Count() {
+        int32_t n = I32();
+        if (n < 0) throw NrbfError("negative count");
+        return n;
+    }
+
+    std::string LengthPrefixed() {
+        uint32_t length = 0;
+        for (int i = 0;; ++i) {
+            uint8_t b = U8();
+            if (i == 4) {
+                if (b > 0x07) throw NrbfError("string length prefix too long");
+                length |= static_cast<uint32_t>(b) << 28;
+                break;
+            }
+            length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
+            if (!(b & 0x80)) break;
+        }
+        Need(length);
+        if (!ValidUtf8(d_.data() + pos_, length)) throw NrbfError("string is not UTF-8");
+        std::string s(reinterpret_cast<const char*>(d_.data() + pos_), length);
+        pos_ += length;
+        return s;
+    }
+
+    Primitive ReadPrimitive(PrimitiveType type) {
+        Primitive p{type, 0, {}};
+        if (int size = FixedSize(type)) {
+            p.bits = LittleEndian(size);
+        } else if (type == PrimitiveType::Char) {
+            uint8_t first = U8();
+            size_t len = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : (first & 0xF8) == 0xF0 ? 4 : 0;
+            if (len == 0) throw NrbfError("bad character");
+            Need(len - 1);
+            const uint8_t* start = d_.data() + pos_ - 1;
+            if (!ValidUtf8(start, len)) throw NrbfError("bad character");
+            uint32_t cp = len == 1 ? first : first & (0xFF >> (len + 1));
+            for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (start[k] & 0x3F);
+            pos_ += len - 1;
+            p.bits = cp;
+        } else if (type == PrimitiveType::Decimal) {
+            p.decimalText = LengthPrefixed();
+        } else {
+            throw NrbfError("bad primitive type");
+        }
+        return p;
+    }
+
+    PrimitiveType PrimitiveCode() {
+        auto type = static_cast<PrimitiveType>(U8());
+        if (!IsValueType(type)) throw NrbfError("bad primitive type code");
+        return type;
+    }
+
+    MemberType AdditionalInfo(BinaryType bt) {
+        MemberType t;
+        t.binaryType = bt;
+        switch (bt) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray: t.primitive = PrimitiveCode(); break;
+            case BinaryType::SystemClass: t.className = LengthPrefixed(); break;
+            case BinaryType::Class: {
+                t.className = LengthPrefixed();
+                t.libraryName = Library(I32());
+                break;
+            }
+            case BinaryType::String:
+            case BinaryType::Object:
+            case BinaryType::ObjectArray:
+            case BinaryType::StringArray: break;
+            default: throw NrbfError("bad binary type code");
+        }
+        return t;
+    }
+
+    const std::string& Library(int32_t id) {
+        auto it = libraries_.find(id);
+        if (it == libraries_.end()) throw NrbfError("unknown library id");
+        return it->second;
+    }
+
+    void ReadLibrary() {
+        int32_t id = I32();
+        std::string name = LengthPrefixed();
+        if (!libraries_.emplace(id, std::move(name)).second) throw NrbfError("duplicate library id");
+    }
+
+    void Register(int32_t id, Value v) {
+        if (id == 0) throw NrbfError("object id 0");
+        if (objects_.size() >= opt_.maxObjects) throw NrbfError("too many objects");
+        if (!objects_.emplace(id, std::move(v)).second) throw NrbfError("duplicate object id");
+    }
+
+    std::shared_ptr<ClassObject> ReadClass(RecordType rt, int depth, bool isInline) {
+        int32_t id = I32();
+        std::shared_ptr<const ClassMeta> meta;
+        if (rt == RecordType::ClassWithId) {
+            auto it = metaById_.find(I32());
+            if (it == metaById_.end()) throw NrbfError("class metadata id unknown");
+            meta = it->second;
+        } else {
+            auto m = std::make_shared<ClassMeta>();
+            m->name = LengthPrefixed();
+            int32_t count = Count();
+            if (static_cast<size_t>(count) > Left()) throw NrbfError("member count beyond the stream");
+            m->names.reserve(count);
+            for (int32_t i = 0; i < count; ++i) m->names.push_back(LengthPrefixed());
+            Need(count);
+            std::vector<BinaryType> kinds(count);
+            for (auto& k : kinds) k = static_cast<BinaryType>(U8());
+            m->types.reserve(count);
+            for (auto k : kinds) m->types.push_back(AdditionalInfo(k));
+            if (rt == RecordType::ClassWithMembersAndTypes) m->library = Library(I32());
+            if (opt_.acceptClass && !opt_.acceptClass(m->name, m->library))
+                throw NrbfError("class not accepted: " + m->name);
+            meta = std::move(m);
+        }
+        metaById_[id] = meta;
+        auto obj = std::make_shared<ClassObject>(meta->name, meta->library, isInline);
+        allObjects_.push_back(obj);
+        Register(id, Value::Object(obj));
+        obj->members.resize(meta->names.size());
+        for (size_t i = 0; i < meta->names.size(); ++i) {
+            obj->members[i].name = meta->names[i];
+            obj->members[i].type = meta->types[i];
+        }
+        for (size_t i = 0; i < obj->members.size(); ++i) {
+            const MemberType& t = obj->members[i].type;
+            obj->members[i].value = t.binaryType == BinaryType::Primitive
+                                        ? Value::Of(ReadPrimitive(t.primitive))
+                                        : ReadRecordValue(depth, obj.get(), nullptr, i, nullptr);
+        }
+        return obj;
+    }
+
+    Value ReadString() {
+        int32_t id = I32();
+        Value v = Value::String(LengthPrefixed());
+        Register(id, v);
+        return v;
+    }
+
+    // A record standing as a member value or array element. `nullRun` receives the count of a
+    // multiple-null record where one may stand (arrays only).
+    Value ReadRecordValue(int depth, ClassObject* owner, ArrayObject* array, size_t index, size_t* nullRun) {
+        for (;;) {
+            auto rt = static_cast<RecordType>(U8());
+            switch (rt) {
+                case RecordType::BinaryLibrary: ReadLibrary(); continue;
+                case RecordType::ObjectNull: return Value();
+                case RecordType::ObjectNullMultiple256:
+                case RecordType::ObjectNullMultiple: {
+                    if (!nullRun) throw NrbfError("multiple-null record outside an array");
+                    int32_t n = rt == RecordType::ObjectNullMultiple256 ? U8() : Count();
+                    if (n < 1) throw NrbfError("empty null run");
+                    *nullRun = static_cast<size_t>(n);
+                    return Value();
+                }
+                case RecordType::MemberReference: {
+                    int32_t id = I32();
+                    fixups_.push_back({owner, array, index, id});
+                    return Value();
+                }
+                case RecordType::BinaryObjectString: return ReadString();
+                case RecordType::ClassWithId:
+                case RecordType::SystemClassWithMembersAndTypes:
+                case RecordType::ClassWithMembersAndTypes:
+                    if (depth + 1 > opt_.maxDepth) throw NrbfError("records nested too deep");
+                    return Value::Object(ReadClass(rt, depth + 1, true));
+                case RecordType::BinaryArray:
+                case RecordType::ArraySinglePrimitive:
+                    if (depth + 1 > opt_.maxDepth) throw NrbfError("records nested too deep");
+                    return Value::Array(ReadArray(rt, depth + 1));
+                default: throw NrbfError("unexpected record as a value: " + std::to_string(static_cast<int>(rt)));
+            }
+        }
+    }
+
+    std::shared_ptr<ArrayObject> ReadArray(RecordType rt, int depth) {
+        int32_t id = I32();
+        MemberType elementType;
+        int32_t length;
+        if (rt == RecordType::ArraySinglePrimitive) {
+            length = Count();
+            elementType = MemberType::OfPrimitive(PrimitiveCode());
+        } else {
+            if (U8() != 0) throw NrbfError("only single-dimension arrays are supported");
+            if (I32() != 1) throw NrbfError("only rank-1 arrays are supported");
+            length = Count();
+            elementType = AdditionalInfo(static_cast<BinaryType>(U8()));
+        }
+        if (static_cast<size_t>(length) > opt_.maxElements - elements_) throw NrbfError("too many array elements");
+        elements_ += length;
+        bool primitive = elementType.binaryType == BinaryType::Primitive;
+        if (primitive) {
+            int size = FixedSize(elementType.primitive);
+            if (static_cast<uint64_t>(length) * static_cast<uint64_t>(size ? size : 1) > Left())
+                throw NrbfError("array beyond the stream");
+        }
+        auto arr = std::make_shared<ArrayObject>(elementType);
+        allArrays_.push_back(arr);
+        Register(id, Value::Array(arr));
+        arr->elements.reserve(std::min<size_t>(length, Left()));
+        while (arr->elements.size() < static_cast<size_t>(length)) {
+            if (primitive) {
+                arr->elements.push_back(Value::Of(ReadPrimitive(elementType.primitive)));
+                continue;
+            }
+            size_t run = 0;
+            Value v = ReadRecordValue(depth, nullptr, arr.get(), arr->elements.size(), &run);
+            if (run) {
+                if (run > static_cast<size_t>(length) - arr->elements.size()) throw NrbfError("null run past the array end");
+                arr->elements.resize(arr->elements.size() + run);
+            } else {
+                arr->elements.push_back(std::move(v));
+            }
+        }
+        return arr;
+    }
+
+    void Resolve() {
+        for (const Fixup& f : fixups_) {
+            auto it = objects_.find(f.id);
+            if (it == objects_.end()) throw NrbfError("reference to an unknown object id");
+            if (f.object) f.object->members[f.index].value = it->second;
+            else f.array->elements[f.index] = it->second;
+        }
+    }
+
+    void CheckAcyclic() const {
+        enum : uint8_t { Grey = 1, Black = 2 };
+        std::unordered_map<const void*, uint8_t> colour;
+        struct Frame {
+            const ClassObject* object;
+            const ArrayObject* array;
+            size_t next;
+        };
+        auto childAt = [](const Frame& f, size_t i) -> const Value* {
+            if (f.object) return i < f.object->members.size() ? &f.object->members[i].value : nullptr;
+            return i < f.array->elements.size() ? &f.array->elements[i] : nullptr;
+        };
+        std::vector<Frame> stack;
+        auto visit = [&](const Value& v) {
+            const void* key = v.IsObject() ? static_cast<const void*>(v.AsObject().get())
+                              : v.IsArray() ? static_cast<const void*>(v.AsArray().get())
+                                            : nullptr;
+            if (!key) return;
+            uint8_t& c = colour[key];
+            if (c == Grey) throw NrbfError("reference cycle");
+            if (c == Black) return;
+            c = Grey;
+            stack.push_back({v.IsObject() ? v.AsObject().get() : nullptr, v.IsArray() ? v.AsArray().get() : nullptr, 0});
+        };
+        for (const auto& [id, v] : objects_) {
+            visit(v);
+            while (!stack.empty()) {
+                Frame& top = stack.back();
+                if (const Value* child = childAt(top, top.next++)) {
+                    visit(*child);
+                } else {
+                    colour[top.object ? static_cast<const void*>(top.object) : static_cast<const void*>(top.array)] = Black;
+                    stack.pop_back();
+                }
+            }
+        }
+    }
+
+    std::span<const uint8_t> d_;
+    size_t pos_ = 0;
+    const ReadOptions& opt_;
+    bool ok_ = false;
+    size_t elements_ = 0;
+    std::unordered_map<int32_t, std::shared_ptr<const ClassMeta>> metaById_;
+    std::unordered_map<int32_t, std::string> libraries_;
+    std::unordered_map<int32_t, Value> objects_;
+    std::vector<Fixup> fixups_;
+    std::vector<std::shared_ptr<ClassObject>> allObjects_;
+    std::vector<std::shared_ptr<ArrayObject>> allArrays_;
+};
+
+}  // namespace
+
+ReadResult NrbfReader::Read(std::span<const uint8_t> data, const ReadOptions& options) {
+    Parser parser(data, options);
+    return parser.Run();
+}
+
+}  // namespace platform::nrbf
