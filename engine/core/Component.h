@@ -2,6 +2,7 @@
 // Components: behaviour attached to a game object and called by the engine at fixed moments.
 // A derived class overrides the moments it handles; its handling replaces the base's.
 
+#include <any>
 #include <functional>
 #include <map>
 #include <string>
@@ -55,6 +56,15 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(std::string_view method) const;
 
+    // Calls by method name (tween completions and the like) -----------------------------------------------
+    bool HasMethod(std::string_view method) const;
+    /// Calls the method bound under `method` with no argument; false (and an error logged) when there is none
+    /// or it needs an argument.
+    bool CallMethod(std::string_view method);
+    /// Calls it with an argument; a method bound without a parameter ignores the argument. False (and an error
+    /// logged) when there is none or the argument has the wrong type.
+    bool CallMethod(std::string_view method, const std::any& argument);
+
     // Lifecycle moments (called by the engine) -------------------------------------------------------------
     /// Once, when the object is first active (inside AddComponent, or after a scene's objects are all built).
     virtual void Awake() {}
@@ -93,7 +103,24 @@ protected:
     template <class T>
     void BindMethod(std::string name, void (T::*method)()) {
         T* self = static_cast<T*>(this);
-        methods_[std::move(name)] = [self, method] { (self->*method)(); };
+        methods_[std::move(name)] = {[self, method](const std::any*) { (self->*method)(); return true; }, false};
+    }
+    /// Binds a member function of one parameter (a value, a table, an object pointer) to a name.
+    template <class T, class P>
+    void BindMethod(std::string name, void (T::*method)(P)) {
+        using Value = std::remove_cvref_t<P>;
+        T* self = static_cast<T*>(this);
+        methods_[std::move(name)] = {[self, method](const std::any* arg) {
+                                         if constexpr (std::is_same_v<Value, std::any>) {
+                                             (self->*method)(*arg);
+                                         } else {
+                                             const Value* v = std::any_cast<Value>(arg);
+                                             if (!v) return false;
+                                             (self->*method)(*v);
+                                         }
+                                         return true;
+                                     },
+                                     true};
     }
 
 private:
@@ -101,9 +128,16 @@ private:
     friend class Engine;
 
     bool CallBound(const std::string& method);
+    bool CallBound(std::string_view method, const std::any* argument);
+
+    struct BoundMethod {
+        /// Runs the method; false when the argument does not fit.
+        std::function<bool(const std::any*)> call;
+        bool takesArgument = false;
+    };
 
     GameObject* gameObject_ = nullptr;
-    std::map<std::string, std::function<void()>, std::less<>> methods_;
+    std::map<std::string, BoundMethod, std::less<>> methods_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

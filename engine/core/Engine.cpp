@@ -474,6 +474,11 @@ void Engine::Step(float dt) {
     t.time += scaled;
     t.smoothDeltaTime = t.frameCount == 1 ? scaled : t.smoothDeltaTime + (scaled - t.smoothDeltaTime) * 0.2f;
 
+    {
+        auto hooks = startHooks_;
+        for (auto& [id, h] : hooks) Guarded([&] { h(); });
+    }
+
     // Fixed steps.
     fixedAccumulator_ += scaled;
     while (fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime && t.fixedDeltaTime > 0) {
@@ -586,6 +591,11 @@ void Engine::SetApplicationFocus(bool focused) {
         if (Component* c = r.get(); c && c->enabledState_) Guarded([&] { c->OnApplicationFocus(focused); });
 }
 
+int Engine::AddFrameStartHook(std::function<void()> hook) {
+    startHooks_.emplace_back(nextHook_, std::move(hook));
+    return nextHook_++;
+}
+
 int Engine::AddFixedStepHook(std::function<void(float)> hook) {
     fixedHooks_.emplace_back(nextHook_, std::move(hook));
     return nextHook_++;
@@ -597,6 +607,7 @@ int Engine::AddLateFrameHook(std::function<void()> hook) {
 }
 
 void Engine::RemoveHook(int id) {
+    std::erase_if(startHooks_, [id](auto& p) { return p.first == id; });
     std::erase_if(fixedHooks_, [id](auto& p) { return p.first == id; });
     std::erase_if(lateHooks_, [id](auto& p) { return p.first == id; });
 }

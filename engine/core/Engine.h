@@ -2,7 +2,8 @@
 // The engine instance: owns every object, runs the frame loop on a virtual or the wall clock.
 //
 // Frame order (Step):
-//   1. time advances (scaled delta = delta * timeScale, capped at maximumDeltaTime)
+//   1. time advances (scaled delta = delta * timeScale, capped at maximumDeltaTime), then the frame-start
+//      hooks (input sampling)
 //   2. fixed steps: FixedUpdate on every active component, then the fixed-step hooks (physics, contacts)
 //   3. work posted to the main thread
 //   4. Start for components not yet started, then Update
@@ -71,6 +72,8 @@ public:
     void SetApplicationFocus(bool focused);
 
     // Hooks of the engine's own subsystems -------------------------------------------------------------
+    /// Runs at the start of every frame, right after time advanced.
+    int AddFrameStartHook(std::function<void()> hook);
     int AddFixedStepHook(std::function<void(float)> hook);
     int AddLateFrameHook(std::function<void()> hook);
     void RemoveHook(int id);
@@ -182,6 +185,7 @@ private:
     std::optional<std::string> pendingScene_;
     Event<const std::string&> sceneLoaded_;
 
+    std::vector<std::pair<int, std::function<void()>>> startHooks_;
     std::vector<std::pair<int, std::function<void(float)>>> fixedHooks_;
     std::vector<std::pair<int, std::function<void()>>> lateHooks_;
     int nextHook_ = 1;

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -105,12 +106,31 @@ bool Component::IsInvoking(std::string_view method) const {
     return false;
 }
 
-bool Component::CallBound(const std::string& method) {
+bool Component::CallBound(const std::string& method) { return CallBound(method, nullptr); }
+
+bool Component::CallBound(std::string_view method, const std::any* argument) {
     auto it = methods_.find(method);
-    if (it == methods_.end()) return false;
-    auto fn = it->second;
-    fn();
+    if (it == methods_.end()) {
+        Debug::LogError("Method " + gameObject_->name + "." + std::string(method) + " has not been bound");
+        return false;
+    }
+    auto bound = it->second;  // the call may rebind or destroy
+    if (bound.takesArgument && !argument) {
+        Debug::LogError("Method " + gameObject_->name + "." + std::string(method) + " needs an argument");
+        return false;
+    }
+    if (!bound.call(argument)) {
+        Debug::LogError("Method " + gameObject_->name + "." + std::string(method) + " cannot take an argument of type " +
+                        argument->type().name());
+        return false;
+    }
     return true;
 }
+
+bool Component::HasMethod(std::string_view method) const { return methods_.contains(method); }
+
+bool Component::CallMethod(std::string_view method) { return CallBound(method, nullptr); }
+
+bool Component::CallMethod(std::string_view method, const std::any& argument) { return CallBound(method, &argument); }
 
 }  // namespace engine
