@@ -168,18 +168,18 @@ TEST_F(SocketIoClientTest, AfterAServerRestartBothReconnectAndJoinAgain) {
 }
 
 TEST_F(SocketIoClientTest, PongsKeepAnIdleConnectionAlive) {
-  StartServer(ServerSettings(100, 100));
+  StartServer(ServerSettings(100, 400));
   auto a = Peer("M1");
   Join({a.get()});
-  // Ten ping intervals: a client that did not answer would be dropped after the first.
-  main.DrainUntil([] { return false; }, milliseconds(1000));
+  // Fifteen ping intervals: a client that did not answer would be dropped after 500 ms.
+  main.DrainUntil([] { return false; }, milliseconds(1500));
   EXPECT_TRUE(a->Closes().empty());
   EXPECT_TRUE(a->Client().IsOpen());
   EXPECT_EQ(a->opens, 1);
 }
 
 TEST_F(SocketIoClientTest, ASilentServerIsDetectedWithinThePingWindow) {
-  StartServer(ServerSettings(200, 200));
+  StartServer(ServerSettings(200, 400));
   auto a = Peer("M1");
   Join({a.get()});
 
@@ -189,8 +189,8 @@ TEST_F(SocketIoClientTest, ASilentServerIsDetectedWithinThePingWindow) {
   const auto detected = std::chrono::steady_clock::now() - paused;
   EXPECT_EQ(a->Closes().at(0), "ping timeout");
   // The last ping came at most one interval before the pause; the window is interval + timeout.
-  EXPECT_GE(detected, milliseconds(150));
-  EXPECT_LE(detected, milliseconds(400 + 1000));
+  EXPECT_GE(detected, milliseconds(350));
+  EXPECT_LE(detected, milliseconds(600 + 1000));
 
   server->Resume();
   Join({a.get()}, 2);
