@@ -48,6 +48,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     Shutdown();
+    extensions_.clear();
     if (options_.seed) CryptoRandom::SetFactory({});
     if (g_current == this) g_current = previous_;
     if (!tempDataDir_.empty()) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -111,6 +112,15 @@ public:
     }
     GameObject* FindActiveByName(std::string_view name) const;
 
+    /// Per-engine state of an engine subsystem (asset loader, physics world, ...), made on first use and
+    /// destroyed with the engine, after shutdown.
+    template <class T>
+    T& Extension() {
+        auto& slot = extensions_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *std::static_pointer_cast<T>(slot);
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -179,6 +189,7 @@ private:
     int awakeBatch_ = 0;
     std::vector<Ref<Component>> pendingAwake_;
 
+    std::map<std::type_index, std::shared_ptr<void>> extensions_;
     std::map<std::string, SceneManager::Builder> scenes_;
     std::map<std::string, Templates::Builder> templates_;
     std::string activeScene_;
