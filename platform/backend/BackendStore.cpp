@@ -33,6 +33,11 @@ constexpr std::size_t MaxAttributesBytes = 8 * 1024;
 constexpr int MaxLeaderboardResults = 100;
 constexpr std::size_t MaxStatisticUpdates = 25;
 
+/// The leaderboard entry columns, read from a subquery of ranked rows (named v) joined with the accounts.
+constexpr const char* EntryColumns =
+    "SELECT v.player_id, v.value, IFNULL(a.display_name, ''), a.avatar_url, a.country FROM ";
+constexpr const char* EntryJoin = " v JOIN accounts a ON a.player_id = v.player_id ORDER BY v.rank_key, v.seq";
+
 BackendError Fail(const char* operation, int code, const char* error, std::string message) {
   return BackendError::Make(operation, code, error, std::move(message));
 }
@@ -111,9 +116,10 @@ CREATE TABLE IF NOT EXISTS stat_values(
   version INTEGER NOT NULL,
   player_id TEXT NOT NULL,
   value INTEGER NOT NULL,
+  rank_key INTEGER NOT NULL,
   seq INTEGER NOT NULL,
   PRIMARY KEY(name, version, player_id));
-CREATE INDEX IF NOT EXISTS stat_rank ON stat_values(name, version, value DESC, seq);
+CREATE INDEX IF NOT EXISTS stat_rank ON stat_values(name, version, rank_key, seq);
 CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS tickets(
   ticket_id TEXT PRIMARY KEY,
@@ -473,8 +479,9 @@ BackendResult<BackendEmpty> BackendStore::UpdatePlayerStatistics(const std::stri
     SqliteStatement get(*db_, "SELECT value FROM stat_values WHERE name = ?1 AND version = ?2 AND player_id = ?3");
     SqliteStatement seq(*db_, "UPDATE meta SET value = value + 1 WHERE key = 'seq' RETURNING value");
     SqliteStatement put(*db_,
-                        "INSERT INTO stat_values(name, version, player_id, value, seq) VALUES(?1, ?2, ?3, ?4, ?5) "
-                        "ON CONFLICT(name, version, player_id) DO UPDATE SET value = excluded.value, seq = excluded.seq");
+                        "INSERT INTO stat_values(name, version, player_id, value, rank_key, seq) "
+                        "VALUES(?1, ?2, ?3, ?4, -?4, ?5) ON CONFLICT(name, version, player_id) DO UPDATE SET "
+                        "value = excluded.value, rank_key = excluded.rank_key, seq = excluded.seq");
     for (const auto& u : updates) {
       const auto& statistic = *config_.FindStatistic(u.StatisticName);
       const int version = RollStatisticInTransaction(statistic);
@@ -496,19 +503,13 @@ BackendResult<BackendEmpty> BackendStore::UpdatePlayerStatistics(const std::stri
   });
 }
 
-std::vector<LeaderboardEntry> BackendStore::ReadEntries(const std::string& statistic, int version, int offset,
-                                                        int limit, const ProfileConstraints& constraints) {
+std::vector<LeaderboardEntry> BackendStore::ReadEntries(SqliteStatement& rows, int firstPosition,
+                                                        const ProfileConstraints& constraints) {
   std::vector<LeaderboardEntry> entries;
-  if (limit <= 0) return entries;
-  SqliteStatement st(*db_,
-                     "SELECT v.player_id, v.value, IFNULL(a.display_name, ''), a.avatar_url, a.country "
-                     "FROM stat_values v JOIN accounts a ON a.player_id = v.player_id "
-                     "WHERE v.name = ?1 AND v.version = ?2 ORDER BY v.value DESC, v.seq ASC LIMIT ?3 OFFSET ?4");
-  st.Bind(1, statistic).Bind(2, version).Bind(3, limit).Bind(4, offset);
-  int position = offset;
-  while (st.Step()) {
-    const Account account{st.Text(0), st.Text(2), st.Text(3), st.Text(4)};
-    entries.push_back({account.PlayerId, account.DisplayName, position++, Saturate(st.Int(1)),
+  int position = firstPosition;
+  while (rows.Step()) {
+    const Account account{rows.Text(0), rows.Text(2), rows.Text(3), rows.Text(4)};
+    entries.push_back({account.PlayerId, account.DisplayName, position++, Saturate(rows.Int(1)),
                        MakeProfile(account, constraints)});
   }
   return entries;
@@ -527,8 +528,11 @@ BackendResult<LeaderboardResult> BackendStore::GetLeaderboard(const std::string&
     if (!PlayerOfSession(session)) return NotLoggedIn(op);
     LeaderboardResult result;
     if (auto error = CheckVersion(op, *statistic, request.Version, result.Version)) return *error;
-    result.Leaderboard =
-        ReadEntries(statistic->Name, result.Version, request.StartPosition, request.MaxResultsCount, request.ProfileConstraints);
+    SqliteStatement rows(*db_, std::string(EntryColumns) +
+                                   "(SELECT player_id, value, rank_key, seq FROM stat_values WHERE name = ?1 AND "
+                                   "version = ?2 ORDER BY rank_key, seq LIMIT ?3 OFFSET ?4)" + EntryJoin);
+    rows.Bind(1, statistic->Name).Bind(2, result.Version).Bind(3, request.MaxResultsCount).Bind(4, request.StartPosition);
+    result.Leaderboard = ReadEntries(rows, request.StartPosition, request.ProfileConstraints);
     return result;
   });
 }
@@ -550,29 +554,41 @@ BackendResult<LeaderboardResult> BackendStore::GetLeaderboardAroundPlayer(const 
     LeaderboardResult result;
     if (auto error = CheckVersion(op, *statistic, request.Version, result.Version)) return *error;
 
-    SqliteStatement own(*db_, "SELECT value, seq FROM stat_values WHERE name = ?1 AND version = ?2 AND player_id = ?3");
-    own.Bind(1, statistic->Name).Bind(2, result.Version).Bind(3, playerId);
-    const int max = request.MaxResultsCount;
-    if (own.Step()) {
-      SqliteStatement ahead(*db_,
-                            "SELECT COUNT(*) FROM stat_values WHERE name = ?1 AND version = ?2 "
-                            "AND (value > ?3 OR (value = ?3 AND seq < ?4))");
-      ahead.Bind(1, statistic->Name).Bind(2, result.Version).Bind(3, own.Int(0)).Bind(4, own.Int(1));
-      ahead.Step();
-      const int position = static_cast<int>(ahead.Int(0));
-      const int start = std::max(0, position - (max - 1) / 2);
-      result.Leaderboard = ReadEntries(statistic->Name, result.Version, start, max, request.ProfileConstraints);
-      return result;
+    // Entries rank by rank_key (the value negated), then by the order in which the values were reached.
+    std::int64_t key = std::numeric_limits<std::int64_t>::max(), seq = 0;
+    bool ranked = false;
+    {
+      SqliteStatement own(*db_, "SELECT rank_key, seq FROM stat_values WHERE name = ?1 AND version = ?2 AND player_id = ?3");
+      own.Bind(1, statistic->Name).Bind(2, result.Version).Bind(3, playerId);
+      if (own.Step()) ranked = true, key = own.Int(0), seq = own.Int(1);
     }
-    // A player without a value ranks after everyone who has one, with the value 0.
-    SqliteStatement count(*db_, "SELECT COUNT(*) FROM stat_values WHERE name = ?1 AND version = ?2");
-    count.Bind(1, statistic->Name).Bind(2, result.Version);
-    count.Step();
-    const int position = static_cast<int>(count.Int(0));
-    const int before = std::min(position, max - 1);
-    result.Leaderboard = ReadEntries(statistic->Name, result.Version, position - before, before, request.ProfileConstraints);
-    result.Leaderboard.push_back(
-        {account->PlayerId, account->DisplayName, position, 0, MakeProfile(*account, request.ProfileConstraints)});
+    SqliteStatement ahead(*db_,
+                          "SELECT COUNT(*) FROM stat_values WHERE name = ?1 AND version = ?2 AND (rank_key, seq) < (?3, ?4)");
+    ahead.Bind(1, statistic->Name).Bind(2, result.Version).Bind(3, key).Bind(4, seq);
+    ahead.Step();
+    // A player without a value ranks after everyone who has one.
+    const int position = static_cast<int>(ahead.Int(0));
+    const int max = request.MaxResultsCount;
+    const int wantedBefore = ranked ? (max - 1) / 2 : max - 1;
+
+    SqliteStatement before(*db_, std::string(EntryColumns) +
+                                     "(SELECT player_id, value, rank_key, seq FROM stat_values WHERE name = ?1 AND "
+                                     "version = ?2 AND (rank_key, seq) < (?3, ?4) ORDER BY rank_key DESC, seq DESC "
+                                     "LIMIT ?5)" + EntryJoin);
+    before.Bind(1, statistic->Name).Bind(2, result.Version).Bind(3, key).Bind(4, seq).Bind(5, std::min(wantedBefore, position));
+    result.Leaderboard = ReadEntries(before, position - std::min(wantedBefore, position), request.ProfileConstraints);
+    const int rest = max - static_cast<int>(result.Leaderboard.size());
+    if (ranked) {
+      SqliteStatement after(*db_, std::string(EntryColumns) +
+                                      "(SELECT player_id, value, rank_key, seq FROM stat_values WHERE name = ?1 AND "
+                                      "version = ?2 AND (rank_key, seq) >= (?3, ?4) ORDER BY rank_key, seq LIMIT ?5)" +
+                                      EntryJoin);
+      after.Bind(1, statistic->Name).Bind(2, result.Version).Bind(3, key).Bind(4, seq).Bind(5, rest);
+      for (auto& entry : ReadEntries(after, position, request.ProfileConstraints)) result.Leaderboard.push_back(std::move(entry));
+    } else {
+      result.Leaderboard.push_back(
+          {account->PlayerId, account->DisplayName, position, 0, MakeProfile(*account, request.ProfileConstraints)});
+    }
     return result;
   });
 }

@@ -16,6 +16,7 @@
 namespace platform {
 
 class SqliteDatabase;
+class SqliteStatement;
 
 /// The backend's state in one SQLite file (WAL mode), shared by every process that opens the same file.
 /// Every operation answers at once; the asynchronous face is BackendClient.
@@ -97,7 +98,8 @@ class BackendStore {
   int RollStatisticInTransaction(const StatisticDefinition& statistic);
   std::optional<BackendError> CheckVersion(const char* operation, const StatisticDefinition& statistic,
                                            std::optional<int> asked, int& version);
-  std::vector<LeaderboardEntry> ReadEntries(const std::string& statistic, int version, int offset, int limit,
+  /// Entries from a query of EntryColumns, numbered from `firstPosition`.
+  std::vector<LeaderboardEntry> ReadEntries(SqliteStatement& rows, int firstPosition,
                                             const ProfileConstraints& constraints);
   void ExpireTickets();
 
