@@ -1,0 +1,122 @@
+#include "framework/utils/SceneObjectUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+namespace vq {
+
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) { return a.size() == b.size() && Lower(a) == Lower(b); }
+
+/// Walks the tree, each object after its children, skipping inactive children unless findInactive;
+/// visit returns true to stop the walk.
+bool WalkChildrenFirst(Transform* node, bool findInactive, const std::function<bool(Transform*)>& visit) {
+    for (Transform* child : node->children()) {
+        if (!findInactive && !child->gameObject()->activeSelf()) continue;
+        if (WalkChildrenFirst(child, findInactive, visit)) return true;
+    }
+    return visit(node);
+}
+
+std::vector<GameObject*> Collect(GameObject* parent, bool findInactive, const std::function<bool(const std::string&)>& match) {
+    if (!parent) throw NullReferenceError();
+    std::vector<GameObject*> found;
+    WalkChildrenFirst(parent->transform(), findInactive, [&](Transform* t) {
+        if (match(t->gameObject()->name)) found.push_back(t->gameObject());
+        return false;
+    });
+    return found;
+}
+
+/// Text order of names: letters compared ignoring case first, then lower case before upper case.
+bool NameBefore(const std::string& a, const std::string& b) {
+    std::string la = Lower(a), lb = Lower(b);
+    if (la != lb) return la < lb;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return std::islower(static_cast<unsigned char>(a[i])) != 0;
+    return false;
+}
+
+}  // namespace
+
+void SceneObjectUtils::AlignZ(GameObject* root) {
+    Require(root);
+    for (Transform* child : root->transform()->children()) AlignZ(child->gameObject());
+    engine::Vector3 p = root->transform()->localPosition();
+    root->transform()->SetLocalPosition({p.x, p.y, 0.0f});
+}
+
+GameObject* SceneObjectUtils::childByName(GameObject* parent, std::string_view name) {
+    Require(parent);
+    for (Transform* child : parent->transform()->children())
+        if (child->gameObject()->name == name) return child->gameObject();
+    return nullptr;
+}
+
+void SceneObjectUtils::setLayer(GameObject* object, int layer) {
+    Require(object);
+    if (object->layer != layer) object->layer = layer;
+    for (int i = 0; i < object->transform()->childCount(); ++i) setLayer(object->transform()->GetChild(i)->gameObject(), layer);
+}
+
+void SceneObjectUtils::setLayer(engine::Component* component, int layer) {
+    Require(component);
+    component->gameObject()->layer = layer;
+    Transform* t = component->transform();
+    for (int i = 0; i < t->childCount(); ++i) setLayer(static_cast<engine::Component*>(t->GetChild(i)), layer);
+}
+
+GameObject* SceneObjectUtils::RecursiveChildByName(GameObject* parent, std::string_view name, bool findInactive) {
+    Require(parent);
+    Transform* found = RecursiveChildByName(parent->transform(), name, findInactive);
+    return found ? found->gameObject() : nullptr;
+}
+
+Transform* SceneObjectUtils::RecursiveChildByName(Transform* parent, std::string_view name, bool findInactive) {
+    Require(parent);
+    Transform* found = nullptr;
+    WalkChildrenFirst(parent, findInactive, [&](Transform* t) {
+        if (!SameIgnoringCase(t->gameObject()->name, name)) return false;
+        found = t;
+        return true;
+    });
+    return found;
+}
+
+std::vector<GameObject*> SceneObjectUtils::RecursiveChildsByName(GameObject* parent, std::string_view name,
+                                                                 bool findInactive) {
+    return Collect(parent, findInactive, [&](const std::string& n) { return SameIgnoringCase(n, name); });
+}
+
+std::vector<GameObject*> SceneObjectUtils::RecursiveChildsContainsName(GameObject* parent, std::string_view name,
+                                                                       bool findInactive) {
+    return Collect(parent, findInactive, [&](const std::string& n) { return Lower(n).find(name) != std::string::npos; });
+}
+
+std::string SceneObjectUtils::FullNameByPlacement(GameObject* object) {
+    Require(object);
+    std::string name = object->name;
+    for (Transform* t = object->transform()->parent(); t; t = t->parent()) name = t->gameObject()->name + "." + name;
+    return name;
+}
+
+std::vector<Transform*> SceneObjectUtils::SortChildByNames(GameObject* object) {
+    Require(object);
+    std::vector<Transform*> children = object->transform()->children();
+    std::sort(children.begin(), children.end(),
+              [](Transform* a, Transform* b) { return NameBefore(a->gameObject()->name, b->gameObject()->name); });
+    return children;
+}
+
+}  // namespace vq
