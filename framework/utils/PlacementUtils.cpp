@@ -1,5 +1,7 @@
 #include "framework/utils/PlacementUtils.h"
 
+#include <optional>
+
 #include "framework/query/NullReferenceError.h"
 
 namespace vq {
@@ -13,6 +15,18 @@ namespace {
 Transform* Require(Transform* object) {
     if (!object) throw NullReferenceError();
     return object;
+}
+
+/// Replaces the given coordinates of the world or local position, keeping the others.
+void Place(Transform* object, bool world, std::optional<float> x, std::optional<float> y, std::optional<float> z) {
+    Vector3 p = world ? Require(object)->position() : Require(object)->localPosition();
+    if (x) p.x = *x;
+    if (y) p.y = *y;
+    if (z) p.z = *z;
+    if (world)
+        object->SetPosition(p);
+    else
+        object->SetLocalPosition(p);
 }
 
 float Direction(float difference) { return difference >= 0.0f ? 1.0f : -1.0f; }
@@ -55,44 +69,16 @@ bool PlacementUtils::MoveToWorldXY(Transform* object, float destinationX, float 
     return arrived;
 }
 
-void PlacementUtils::SetPositionXY(Transform* object, Vector3 position) {
-    Vector3 p = Require(object)->position();
-    object->SetPosition({position.x, position.y, p.z});
-}
-
-void PlacementUtils::SetPositionX(Transform* object, float value) {
-    Vector3 p = Require(object)->position();
-    object->SetPosition({value, p.y, p.z});
-}
-
-void PlacementUtils::SetPositionY(Transform* object, float value) {
-    Vector3 p = Require(object)->position();
-    object->SetPosition({p.x, value, p.z});
-}
-
-void PlacementUtils::SetPositionZ(Transform* object, float value) {
-    Vector3 p = Require(object)->position();
-    object->SetPosition({p.x, p.y, value});
-}
+void PlacementUtils::SetPositionXY(Transform* object, Vector3 position) { Place(object, true, position.x, position.y, {}); }
+void PlacementUtils::SetPositionX(Transform* object, float value) { Place(object, true, value, {}, {}); }
+void PlacementUtils::SetPositionY(Transform* object, float value) { Place(object, true, {}, value, {}); }
+void PlacementUtils::SetPositionZ(Transform* object, float value) { Place(object, true, {}, {}, value); }
 
 void PlacementUtils::SetLocalPositionXY(Transform* object, Vector3 position) {
-    Vector3 p = Require(object)->localPosition();
-    object->SetLocalPosition({position.x, position.y, p.z});
+    Place(object, false, position.x, position.y, {});
 }
-
-void PlacementUtils::SetLocalPositionX(Transform* object, float value) {
-    Vector3 p = Require(object)->localPosition();
-    object->SetLocalPosition({value, p.y, p.z});
-}
-
-void PlacementUtils::SetLocalPositionY(Transform* object, float value) {
-    Vector3 p = Require(object)->localPosition();
-    object->SetLocalPosition({p.x, value, p.z});
-}
-
-void PlacementUtils::SetLocalPositionZ(Transform* object, float value) {
-    Vector3 p = Require(object)->localPosition();
-    object->SetLocalPosition({p.x, p.y, value});
-}
+void PlacementUtils::SetLocalPositionX(Transform* object, float value) { Place(object, false, value, {}, {}); }
+void PlacementUtils::SetLocalPositionY(Transform* object, float value) { Place(object, false, {}, value, {}); }
+void PlacementUtils::SetLocalPositionZ(Transform* object, float value) { Place(object, false, {}, {}, value); }
 
 }  // namespace vq
