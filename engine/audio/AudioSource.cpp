@@ -9,24 +9,19 @@
 
 namespace engine {
 namespace {
-std::vector<AudioSource*>& Registry() {
-    static std::vector<AudioSource*> all;
-    return all;
-}
 std::uint64_t NextPlayId() {
     static std::uint64_t next = 0;
     return ++next;
 }
-void Notify(AudioSource& s, AudioSourceEvent e) {
-    if (auto* audio = AudioSystem::Current()) audio->NotifySource(s, e);
-}
 }  // namespace
 
-AudioSource::AudioSource() { Registry().push_back(this); }
+AudioSource::AudioSource() : system_(AudioSystem::Current()) {
+    if (system_) system_->Register(this);
+}
 
-AudioSource::~AudioSource() { std::erase(Registry(), this); }
-
-const std::vector<AudioSource*>& AudioSource::All() { return Registry(); }
+AudioSource::~AudioSource() {
+    if (system_) system_->Unregister(this);
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
@@ -53,7 +48,7 @@ void AudioSource::Play() {
     paused_ = false;
     position_ = 0;
     playId_ = NextPlayId();
-    Notify(*this, AudioSourceEvent::Play);
+    if (system_) system_->NotifySource(*this, AudioSourceEvent::Play);
 }
 
 void AudioSource::Halt(AudioSourceEvent why) {
@@ -62,7 +57,7 @@ void AudioSource::Halt(AudioSourceEvent why) {
     paused_ = false;
     position_ = 0;
     playId_ = NextPlayId();
-    Notify(*this, why);
+    if (system_) system_->NotifySource(*this, why);
 }
 
 void AudioSource::Stop() { Halt(AudioSourceEvent::Stop); }
@@ -70,13 +65,13 @@ void AudioSource::Stop() { Halt(AudioSourceEvent::Stop); }
 void AudioSource::Pause() {
     if (!playing_ || paused_) return;
     paused_ = true;
-    Notify(*this, AudioSourceEvent::Pause);
+    if (system_) system_->NotifySource(*this, AudioSourceEvent::Pause);
 }
 
 void AudioSource::UnPause() {
     if (!playing_ || !paused_) return;
     paused_ = false;
-    Notify(*this, AudioSourceEvent::UnPause);
+    if (system_) system_->NotifySource(*this, AudioSourceEvent::UnPause);
 }
 
 void AudioSource::ReportFinished() { Halt(AudioSourceEvent::End); }

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class AudioSystem;
+
 class AudioSource : public Component {
 public:
     static constexpr float kMaxPitch = 3.0f;
@@ -57,14 +59,12 @@ public:
     /// The clip ran out (not looping): the source stops by itself.
     void ReportFinished();
 
-    /// Every live source, in creation order.
-    static const std::vector<AudioSource*>& All();
-
     void OnDisable() override;
 
 private:
     void Halt(AudioSourceEvent why);
 
+    AudioSystem* system_;
     std::shared_ptr<AudioClip> clip_;
     std::shared_ptr<AudioMixerGroup> group_;
     float volume_ = 1.0f;

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -8,24 +8,17 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
-namespace {
-AudioSystem* g_current = nullptr;
-}
 
-AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<IAudioBackend> backend)
-    : engine_(engine), backend_(std::move(backend)) {
-    if (!backend_) backend_ = std::make_unique<RecordingAudioBackend>();
-    previous_ = g_current;
-    g_current = this;
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine), backend_(CreateBackend(engine.facts().headless)) {
     hook_ = engine_.AddLateFrameHook([this] { Sync(); });
 }
 
-AudioSystem::~AudioSystem() {
-    engine_.RemoveHook(hook_);
-    if (g_current == this) g_current = previous_;
-}
+AudioSystem::~AudioSystem() { engine_.RemoveHook(hook_); }
 
-AudioSystem* AudioSystem::Current() { return g_current; }
+AudioSystem* AudioSystem::Current() {
+    Engine* e = Engine::TryCurrent();
+    return e ? &e->Extension<AudioSystem>() : nullptr;
+}
 
 std::unique_ptr<IAudioBackend> AudioSystem::CreateBackend(bool headless) {
     if (!headless) {
@@ -34,9 +27,15 @@ std::unique_ptr<IAudioBackend> AudioSystem::CreateBackend(bool headless) {
     return std::make_unique<RecordingAudioBackend>();
 }
 
+void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+}
+
+void AudioSystem::Unregister(AudioSource* source) { std::erase(sources_, source); }
+
 void AudioSystem::Sync() {
-    std::vector<AudioSource*> sources = AudioSource::All();
-    backend_->Sync(sources, engine_.time().unscaledDeltaTime);
+    std::vector<AudioSource*> snapshot = sources_;  // a clip end may start or destroy sources
+    backend_->Sync(snapshot, engine_.time().unscaledDeltaTime);
 }
 
 void AudioSystem::NotifySource(const AudioSource& source, AudioSourceEvent event) {

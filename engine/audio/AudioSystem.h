@@ -1,10 +1,11 @@
 #pragma once
-// The running audio output: a backend fed once a frame (after the late updates) with every live source.
-// Create one after the engine and drop it before the engine; while none exists, sources keep their state but
-// make no sound.
+// The engine's audio output: every live source, and the backend they are handed to once a frame (after the
+// late updates). Made with the engine on first use: a run with a window gets the sound device (the recorder
+// when no device opens), a headless run the recorder, and never opens a device.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/IAudioBackend.h"
 
@@ -14,15 +15,15 @@ class Engine;
 
 class AudioSystem {
 public:
-    AudioSystem(Engine& engine, std::unique_ptr<IAudioBackend> backend);
+    explicit AudioSystem(Engine& engine);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    /// The running audio system, or none.
+    /// The running engine's audio system; none when no engine runs.
     static AudioSystem* Current();
 
-    /// The sound device when a window runs (the recorder when no device opens); the recorder when headless.
+    /// The sound device when `headless` is false and a device opens; else the recorder.
     static std::unique_ptr<IAudioBackend> CreateBackend(bool headless);
 
     IAudioBackend& backend() { return *backend_; }
@@ -30,18 +31,24 @@ public:
     B* backendAs() {
         return dynamic_cast<B*>(backend_.get());
     }
+    /// Replaces the backend (a test's recorder, or a device chosen by the window).
+    void SetBackend(std::unique_ptr<IAudioBackend> backend);
 
+    /// Every live source, in creation order.
+    const std::vector<AudioSource*>& sources() const { return sources_; }
     /// Hands the sources to the backend (the engine calls this once a frame).
     void Sync();
 
+    void Register(AudioSource* source) { sources_.push_back(source); }
+    void Unregister(AudioSource* source);
     void NotifySource(const AudioSource& source, AudioSourceEvent event);
     void NotifyLevel(const AudioMixer& mixer, const std::string& parameter, float dB);
 
 private:
     Engine& engine_;
     std::unique_ptr<IAudioBackend> backend_;
+    std::vector<AudioSource*> sources_;
     int hook_ = 0;
-    AudioSystem* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine on the virtual clock with an audio system on the recording backend, and a scratch
+// A headless engine on the virtual clock (its audio goes to the recording backend), and a scratch
 // assets folder for resources written by the test.
 
 #include <gtest/gtest.h>
@@ -55,7 +55,8 @@ protected:
     std::filesystem::path assets_ = ScratchDir();
     engine::LogCapture log;
     engine::Engine eng{engine::EngineOptions{.assetsDir = assets_}};
-    engine::AudioSystem audio{eng, std::make_unique<engine::RecordingAudioBackend>()};
+    /// A headless engine's audio system: on the recorder.
+    engine::AudioSystem& audio = *engine::AudioSystem::Current();
 };
 
 }  // namespace testaudio

@@ -123,10 +123,11 @@ TEST_F(AudioSourceTest, DeactivatingOrChangingTheClipStops) {
 }
 
 TEST_F(AudioSourceTest, DestroyedSourcesLeaveTheRegistry) {
-    auto before = AudioSource::All().size();
+    auto* other = GameObject::Create("Other")->AddComponent<AudioSource>();
+    EXPECT_EQ(audio.sources(), (std::vector<AudioSource*>{src, other}));
     Object::Destroy(go);
     eng.Step(0.01f);
-    EXPECT_EQ(AudioSource::All().size(), before - 1);
+    EXPECT_EQ(audio.sources(), (std::vector<AudioSource*>{other}));
 }
 
 TEST_F(AudioTest, TheActiveListenerGivesThePosition) {
@@ -140,8 +141,8 @@ TEST_F(AudioTest, TheActiveListenerGivesThePosition) {
     EXPECT_EQ(ears->position(), Vector3(1, 2, -10));
 }
 
-TEST(AudioSystem, HeadlessRunsGetTheRecorderAndOpenNoDevice) {
-    auto backend = AudioSystem::CreateBackend(true);
-    EXPECT_NE(dynamic_cast<RecordingAudioBackend*>(backend.get()), nullptr);
+TEST_F(AudioTest, HeadlessRunsGetTheRecorderAndOpenNoDevice) {
+    EXPECT_NE(audio.backendAs<RecordingAudioBackend>(), nullptr);
+    EXPECT_NE(dynamic_cast<RecordingAudioBackend*>(AudioSystem::CreateBackend(true).get()), nullptr);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }

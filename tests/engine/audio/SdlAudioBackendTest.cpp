@@ -28,7 +28,7 @@ TEST(SdlAudioBackend, MixesPlayingSourcesIntoTheDevice) {
         ASSERT_TRUE(device) << "the disk audio driver did not open";
         EXPECT_EQ(device->driver(), "disk");
         rate = device->outputRate();
-        AudioSystem audio(eng, std::move(device));
+        AudioSystem::Current()->SetBackend(std::move(device));
         auto* src = GameObject::Create("Speaker")->AddComponent<AudioSource>();
         src->SetClip(testaudio::FlatClip("Flat", 0.1f, 0.5f, 1000));
         src->SetVolume(0.5f);
