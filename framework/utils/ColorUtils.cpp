@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/utils/HexDigit.h"
+#include "framework/utils/Utf8.h"
 
 namespace vq {
 
@@ -35,7 +36,7 @@ std::string ColorUtils::ColorToHex(engine::Color32 color) {
 }
 
 engine::Color ColorUtils::HexToColor(std::string_view hex) {
-    if (hex.size() < 8) throw std::out_of_range("hexadecimal colour needs eight characters");
+    if (Utf8::CountChars(hex) < 8) throw std::out_of_range("hexadecimal colour needs eight characters");
     float channel[4];
     for (int i = 0; i < 4; ++i) channel[i] = static_cast<float>(ParseHexByte(hex.substr(i * 2, 2))) / 255.0f;
     return {channel[0], channel[1], channel[2], channel[3]};

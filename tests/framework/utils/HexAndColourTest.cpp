@@ -62,6 +62,8 @@ TEST(ColorUtils, HexTextToColour) {
         EXPECT_FLOAT_EQ(color.a, c.a) << c.text;
     }
     EXPECT_THROW(ColorUtils::HexToColor("FF0000"), std::out_of_range);
+    EXPECT_THROW(ColorUtils::HexToColor("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"), std::out_of_range);  // 8 bytes, 4 characters
+    EXPECT_THROW(ColorUtils::HexToColor("\xC3\xA9" "0000000"), std::invalid_argument);
     EXPECT_THROW(ColorUtils::HexToColor("#FF00008"), std::invalid_argument);
     EXPECT_THROW(ColorUtils::HexToColor("FF00  80"), std::invalid_argument);
     EXPECT_THROW(ColorUtils::HexToColor("FG000080"), std::invalid_argument);
