@@ -222,9 +222,9 @@ void BackendStore::SeedFromConfig() {
     stat.Bind(1, s.Name).Bind(2, StatisticSchedule::PeriodIndex(s.Reset, Now())).Run();
     stat.Reset();
   }
-  SqliteStatement title(*db_,
-                        "INSERT INTO title_data(key, value) VALUES(?1, ?2) "
-                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  // The configuration is the only source of title data: keys it no longer names go.
+  db_->Execute("DELETE FROM title_data");
+  SqliteStatement title(*db_, "INSERT INTO title_data(key, value) VALUES(?1, ?2)");
   for (const auto& [key, value] : config_.TitleData) {
     title.Bind(1, key).Bind(2, value).Run();
     title.Reset();

@@ -27,7 +27,7 @@ class BackendStore {
   using Clock = std::function<std::int64_t()>;
 
   /// Opens or creates `file`. A file that is not a sound database is moved aside (see SetAsideFile) and a new
-  /// one is made. Throws SqliteError when the file cannot be used at all.
+  /// one is made. The title data become the configuration's. Throws SqliteError when the file cannot be used.
   BackendStore(std::filesystem::path file, BackendConfig config, Clock clock = {});
   ~BackendStore();
   BackendStore(const BackendStore&) = delete;

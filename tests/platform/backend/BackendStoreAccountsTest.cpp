@@ -210,6 +210,15 @@ TEST_F(BackendStoreAccounts, TitleDataComesFromTheConfiguration) {
   const auto some = store->GetTitleData(a.SessionTicket, {"Board", "Missing"}).Value();
   EXPECT_EQ(some.Data.size(), 1u);
   EXPECT_EQ(some.Data.count("Board"), 1u);
+
+  // Reopened with a configuration that drops a key and changes another, the file follows it.
+  auto config = testing::TestConfig();
+  config.TitleData.erase("Board");
+  config.TitleData["Plain"] = "changed";
+  store.reset();
+  store = std::make_shared<BackendStore>(folder / "backend.sqlite", config, [this] { return now; });
+  const auto after = store->GetTitleData(Login("device-a").SessionTicket, {}).Value();
+  EXPECT_EQ(after.Data, (std::map<std::string, std::string>{{"Plain", "changed"}}));
 }
 
 }  // namespace
