@@ -78,6 +78,8 @@ public:
 
     // State for tests and diagnostics ---------------------------------------------------------------------
     AdMediationSettings& settings() { return settings_; }
+    /// The name the mediation reports itself by.
+    const std::string& platformName() const { return settings_.platformName; }
     bool initialised() const { return initialised_; }
     bool integrationValidated() const { return integrationValidated_; }
     bool networkStateTracked() const { return networkStateTracked_; }
