@@ -119,4 +119,10 @@ std::vector<Transform*> SceneObjectUtils::SortChildByNames(GameObject* object) {
     return children;
 }
 
+bool SceneObjectUtils::CheckPositionInCameraView(engine::Camera* camera, engine::Vector3 position) {
+    Require(camera);
+    engine::Vector3 v = camera->WorldToViewportPoint(position);
+    return v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
+}
+
 }  // namespace vq

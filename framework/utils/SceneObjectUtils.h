@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/Camera.h"
 #include "framework/query/NullReferenceError.h"
 
 namespace vq {
@@ -48,6 +49,10 @@ public:
     static std::string FullNameByPlacement(GameObject* object);
     /// The direct children ordered by name (letters compared ignoring case first).
     static std::vector<Transform*> SortChildByNames(GameObject* object);
+
+    /// The point, converted to the camera's viewport, lies within 0 to 1 on x and y (ends
+    /// included); depth is not looked at, so a point behind the camera can pass.
+    static bool CheckPositionInCameraView(engine::Camera* camera, engine::Vector3 position);
 
     /// The component of type T on the object, else on its nearest ancestor that has one; none
     /// for a missing object.
