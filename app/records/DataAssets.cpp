@@ -15,7 +15,7 @@ using platform::json::ObjectReader;
 // Reads required members of one entry of a table.
 class Entry {
 public:
-    Entry(const nlohmann::json& j, std::string where) : where_(std::move(where)), r_(j, where_) {}
+    Entry(const nlohmann::ordered_json& j, std::string where) : where_(std::move(where)), r_(j, where_) {}
     int Int(const char* key, int min = 0, int max = INT32_MAX) const {
         int32_t v = 0;
         r_.Int32(Require(key), v);
@@ -46,7 +46,7 @@ private:
 template <class F>
 void EachEntry(std::string_view json, const char* table, F f) {
     try {
-        nlohmann::json all = platform::json::Parse(json);
+        nlohmann::ordered_json all = platform::json::Parse(json);
         if (!all.is_array()) throw DataAssetError(std::string(table) + " is not a list");
         for (size_t i = 0; i < all.size(); ++i) f(Entry(all[i], std::string(table) + "[" + std::to_string(i) + "]"), static_cast<int>(i));
     } catch (const platform::json::JsonError& e) {

@@ -17,8 +17,8 @@ void CheckRange(int v, int min, int max, const std::string& where) {
     if (v < min || v > max) throw JsonError(where + " out of range");
 }
 
-const nlohmann::json* ArrayMember(const ObjectReader& r, const char* key, const std::string& where) {
-    const nlohmann::json* a = r.Member(key);
+const nlohmann::ordered_json* ArrayMember(const ObjectReader& r, const char* key, const std::string& where) {
+    const nlohmann::ordered_json* a = r.Member(key);
     if (!a || a->is_null()) return nullptr;
     if (!a->is_array()) throw JsonError(where + "." + key + " is not a list");
     if (a->size() > RecordsJson::MaxListLength) throw JsonError(where + "." + key + " too long");
@@ -37,7 +37,7 @@ nlohmann::ordered_json RecordsJson::ToJson(const TrophyRoomItem& item) {
     return j;
 }
 
-TrophyRoomItem RecordsJson::TrophyRoomItemFromJson(const nlohmann::json& j, const std::string& where) {
+TrophyRoomItem RecordsJson::TrophyRoomItemFromJson(const nlohmann::ordered_json& j, const std::string& where) {
     ObjectReader r(j, where);
     TrophyRoomItem item;
     r.Enum("TrophyType", item.TrophyType);
@@ -61,7 +61,7 @@ std::string RecordsJson::OpponentToJson(const Opponent& o) {
 }
 
 Opponent RecordsJson::OpponentFromJson(std::string_view text) {
-    nlohmann::json j = platform::json::Parse(text, 64 * 1024, 8);
+    nlohmann::ordered_json j = platform::json::Parse(text, 64 * 1024, 8);
     ObjectReader r(j, "Opponent");
     Opponent o;
     r.String("password", o.password, MaxNameBytes);
@@ -103,16 +103,16 @@ std::string RecordsJson::HallOfFameToJson(const HallOfFame& h) {
 }
 
 HallOfFame RecordsJson::HallOfFameFromJson(std::string_view text) {
-    nlohmann::json j = platform::json::Parse(text);
+    nlohmann::ordered_json j = platform::json::Parse(text);
     ObjectReader r(j, "HallOfFame");
     HallOfFame h;
-    if (const nlohmann::json* hall = ArrayMember(r, "Hall", "HallOfFame")) {
+    if (const nlohmann::ordered_json* hall = ArrayMember(r, "Hall", "HallOfFame")) {
         for (size_t i = 0; i < hall->size(); ++i) {
             std::string where = "HallOfFame.Hall[" + std::to_string(i) + "]";
             ObjectReader sr((*hall)[i], where);
             SeasonData s;
             sr.String("SeasonName", s.SeasonName, MaxNameBytes);
-            if (const nlohmann::json* players = ArrayMember(sr, "HallPlayers", where)) {
+            if (const nlohmann::ordered_json* players = ArrayMember(sr, "HallPlayers", where)) {
                 for (size_t k = 0; k < players->size(); ++k) {
                     std::string pw = where + ".HallPlayers[" + std::to_string(k) + "]";
                     ObjectReader pr((*players)[k], pw);

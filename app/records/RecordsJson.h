@@ -20,7 +20,7 @@ public:
     static constexpr size_t MaxListLength = 1000;
 
     static nlohmann::ordered_json ToJson(const TrophyRoomItem& item);
-    static TrophyRoomItem TrophyRoomItemFromJson(const nlohmann::json& j, const std::string& where);
+    static TrophyRoomItem TrophyRoomItemFromJson(const nlohmann::ordered_json& j, const std::string& where);
 
     /// The friend-match ticket attributes.
     static std::string OpponentToJson(const Opponent& o);

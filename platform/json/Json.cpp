@@ -5,27 +5,27 @@
 
 namespace platform::json {
 
-nlohmann::json Parse(std::string_view text, size_t maxBytes, int maxDepth) {
+nlohmann::ordered_json Parse(std::string_view text, size_t maxBytes, int maxDepth) {
     if (text.size() > maxBytes) throw JsonError("text too large");
-    auto limit = [maxDepth](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    auto limit = [maxDepth](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
         if (depth > maxDepth) throw JsonError("nested too deep");
         return true;
     };
     try {
-        return nlohmann::json::parse(text.begin(), text.end(), limit);
-    } catch (const nlohmann::json::exception& e) {
+        return nlohmann::ordered_json::parse(text.begin(), text.end(), limit);
+    } catch (const nlohmann::ordered_json::exception& e) {
         throw JsonError(e.what());
     }
 }
 
 nlohmann::ordered_json FromDateTime(DateTime value) { return value.ToRoundtripString(); }
 
-ObjectReader::ObjectReader(const nlohmann::json& value, std::string context)
+ObjectReader::ObjectReader(const nlohmann::ordered_json& value, std::string context)
     : value_(value), context_(std::move(context)) {
     if (!value_.is_object()) throw JsonError(context_ + " is not an object");
 }
 
-const nlohmann::json* ObjectReader::Member(const char* key) const {
+const nlohmann::ordered_json* ObjectReader::Member(const char* key) const {
     auto it = value_.find(key);
     return it == value_.end() ? nullptr : &*it;
 }
@@ -34,7 +34,7 @@ void ObjectReader::Fail(const char* key, const std::string& what) const {
     throw JsonError(context_ + "." + key + ": " + what);
 }
 
-int32_t ObjectReader::ToInt32(const nlohmann::json& v, const std::string& where) {
+int32_t ObjectReader::ToInt32(const nlohmann::ordered_json& v, const std::string& where) {
     if (v.is_number_unsigned()) {
         if (v.get<uint64_t>() <= INT32_MAX) return static_cast<int32_t>(v.get<uint64_t>());
     } else if (v.is_number_integer()) {
@@ -46,7 +46,7 @@ int32_t ObjectReader::ToInt32(const nlohmann::json& v, const std::string& where)
     throw JsonError(where + ": outside the 32-bit range");
 }
 
-bool ObjectReader::ToBool(const nlohmann::json& v, const std::string& where) {
+bool ObjectReader::ToBool(const nlohmann::ordered_json& v, const std::string& where) {
     if (!v.is_boolean()) throw JsonError(where + ": not true or false");
     return v.get<bool>();
 }

@@ -16,10 +16,10 @@ namespace platform::json {
 class ObjectReader {
 public:
     /// Throws JsonError when `value` is not an object; `context` names it in errors.
-    ObjectReader(const nlohmann::json& value, std::string context);
+    ObjectReader(const nlohmann::ordered_json& value, std::string context);
 
     /// The member, or nullptr when it is absent.
-    const nlohmann::json* Member(const char* key) const;
+    const nlohmann::ordered_json* Member(const char* key) const;
     void Int32(const char* key, int32_t& out) const;
     void UInt32(const char* key, uint32_t& out) const;
     void Bool(const char* key, bool& out) const;
@@ -36,11 +36,11 @@ public:
     /// Error text naming the member.
     [[noreturn]] void Fail(const char* key, const std::string& what) const;
 
-    static int32_t ToInt32(const nlohmann::json& v, const std::string& where);
-    static bool ToBool(const nlohmann::json& v, const std::string& where);
+    static int32_t ToInt32(const nlohmann::ordered_json& v, const std::string& where);
+    static bool ToBool(const nlohmann::ordered_json& v, const std::string& where);
 
 private:
-    const nlohmann::json& value_;
+    const nlohmann::ordered_json& value_;
     std::string context_;
 };
 

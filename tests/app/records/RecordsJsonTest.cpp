@@ -58,7 +58,7 @@ TEST(RecordsJsonTest, HallOfFameRoundTripAndAvatarCheck) {
 
 TEST(RecordsJsonTest, TrophyItemRoundTrip) {
     TrophyRoomItem item(TrophyType::EpicTrophy, 4, 12, true, 40);
-    nlohmann::json j = nlohmann::json::parse(RecordsJson::ToJson(item).dump());
+    auto j = nlohmann::ordered_json::parse(RecordsJson::ToJson(item).dump());
     EXPECT_EQ(RecordsJson::TrophyRoomItemFromJson(j, "t"), item);
     EXPECT_EQ(RecordsJson::ToJson(item).dump(), R"({"TrophyType":3,"Id":4,"Count":12,"CountToReceive":40,"IsAccumulative":true})");
 }
