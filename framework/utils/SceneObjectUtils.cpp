@@ -119,6 +119,23 @@ std::vector<Transform*> SceneObjectUtils::SortChildByNames(GameObject* object) {
     return children;
 }
 
+bool SceneObjectUtils::intersects(engine::BoxCollider* first, engine::BoxCollider* second) {
+    return intersectBox(first, second);
+}
+
+bool SceneObjectUtils::intersectBox(engine::BoxCollider* first, engine::BoxCollider* second) {
+    Require(first);
+    Require(second);
+    auto centre = [](engine::BoxCollider* box) { return box->transform()->position() + box->center(); };
+    auto half = [](engine::BoxCollider* box) {
+        return engine::Vector3::Scale(box->size(), box->transform()->lossyScale()) * 0.5f;
+    };
+    engine::Vector3 c1 = centre(first), h1 = half(first), c2 = centre(second), h2 = half(second);
+    if (c1.x - h1.x > c2.x + h2.x || c1.x + h1.x < c2.x - h2.x) return false;
+    if (c1.y - h1.y > c2.y + h2.y || c1.y + h1.y < c2.y - h2.y) return false;
+    return true;
+}
+
 bool SceneObjectUtils::CheckPositionInCameraView(engine::Camera* camera, engine::Vector3 position) {
     Require(camera);
     engine::Vector3 v = camera->WorldToViewportPoint(position);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/Camera.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/query/NullReferenceError.h"
 
 namespace vq {
@@ -49,6 +50,13 @@ public:
     static std::string FullNameByPlacement(GameObject* object);
     /// The direct children ordered by name (letters compared ignoring case first).
     static std::vector<Transform*> SortChildByNames(GameObject* object);
+
+    /// Same as intersectBox.
+    static bool intersects(engine::BoxCollider* first, engine::BoxCollider* second);
+    /// Overlap of two boxes in x and y only (touching edges overlap): each box is centred on its
+    /// object's world position plus the collider's centre offset (unrotated, unscaled), with half
+    /// its size times the object's world scale on each side.
+    static bool intersectBox(engine::BoxCollider* first, engine::BoxCollider* second);
 
     /// The point, converted to the camera's viewport, lies within 0 to 1 on x and y (ends
     /// included); depth is not looked at, so a point behind the camera can pass.

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/utils/PlacementUtils.h"
 #include "framework/utils/SceneObjectUtils.h"
 #include "framework/utils/SmoothFollow.h"
@@ -278,4 +279,35 @@ TEST_F(SceneObjects, SmoothFollowTracksTheTargetOnXOnly) {
     EXPECT_EQ(follower->transform()->position().y, 5.0f);
     EXPECT_EQ(follower->transform()->position().z, 9.0f);
     EXPECT_EQ(follow->velocity.y, 0.0f);
+}
+
+TEST_F(SceneObjects, BoxOverlapInTheXyPlane) {
+    auto box = [&](Vector3 position, Vector3 size = {1, 1, 1}, Vector3 centre = {}, Vector3 scale = {1, 1, 1}) {
+        GameObject* go = Make("box");
+        go->transform()->SetPosition(position);
+        go->transform()->SetLocalScale(scale);
+        auto* collider = go->AddComponent<engine::BoxCollider>();
+        collider->SetSize(size);
+        collider->SetCenter(centre);
+        return collider;
+    };
+    struct Case {
+        const char* name;
+        engine::BoxCollider *first, *second;
+        bool overlap;
+    } cases[] = {
+        {"touching in x", box({0, 0, 0}), box({1, 0, 0}), true},
+        {"apart in x", box({0, 0, 0}), box({1.001f, 0, 0}), false},
+        {"apart only in z", box({0, 0, 0}), box({0, 0, 50}), true},
+        {"apart in y", box({0, 0, 0}), box({0, -1.5f, 0}), false},
+        {"the second to the left", box({0, 0, 0}), box({-1.2f, 0, 0}), false},
+        {"centre offset closes the gap", box({0, 0, 0}), box({3, 0, 0}, {1, 1, 1}, {-2, 0, 0}), true},
+        {"world scale widens the box", box({0, 0, 0}, {1, 1, 1}, {}, {4, 1, 1}), box({2.4f, 0, 0}), true},
+        {"size in y", box({0, 0, 0}, {1, 3, 1}), box({0, 2, 0}), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SceneObjectUtils::intersectBox(c.first, c.second), c.overlap) << c.name;
+        EXPECT_EQ(SceneObjectUtils::intersects(c.second, c.first), c.overlap) << c.name << ", the other way";
+    }
+    EXPECT_THROW(SceneObjectUtils::intersectBox(nullptr, cases[0].first), vq::NullReferenceError);
 }
