@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/audio/AudioController.h"
+
 namespace vq {
 
 using platform::AdMediation;
@@ -75,11 +77,19 @@ engine::Routine AdsService::LoadRewardedWhenStillMissing() {
 }
 
 void AdsService::PauseSounds() {
-    if (audio_.PauseAll) audio_.PauseAll();
+    if (audio_.PauseAll) return audio_.PauseAll();
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->PauseAllSFXs();
+        audio->PauseMusic();
+    }
 }
 
 void AdsService::ResumeSounds() {
-    if (audio_.ResumeAll) audio_.ResumeAll();
+    if (audio_.ResumeAll) return audio_.ResumeAll();
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->UnpauseAllSFXs();
+        audio->UnpauseMusic();
+    }
 }
 
 void AdsService::CallKeptCallBack() {

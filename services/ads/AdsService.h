@@ -44,7 +44,8 @@ public:
     void SetMediation(std::shared_ptr<platform::AdMediation> mediation) { mediation_ = std::move(mediation); }
     /// The attribution SDK that hears of the ad revenue; the process-wide one when none is set.
     void SetAttribution(std::shared_ptr<platform::AttributionSdk> sdk) { attribution_ = std::move(sdk); }
-    /// How sounds are paused and resumed while an ad shows.
+    /// How sounds are paused and resumed while an ad shows; the audio controller's effects and music when none
+    /// is set.
     void SetAudio(AdsAudio audio) { audio_ = std::move(audio); }
 
     platform::AdMediation* mediation() const { return mediation_.get(); }

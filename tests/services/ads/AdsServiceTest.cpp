@@ -9,6 +9,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/AudioSourceController.h"
 #include "services/ads/AdsService.h"
 
 using namespace vq;
@@ -294,4 +296,28 @@ TEST_F(AdsServiceTest, EveryImpressionsRevenueGoesToTheAttributionSdkInUsd) {
     EXPECT_EQ(revenue[0]["currency"], "USD");
     EXPECT_DOUBLE_EQ(revenue[0]["revenue"].get<double>(), 0.012);
     EXPECT_DOUBLE_EQ(revenue[1]["revenue"].get<double>(), 0.006);
+}
+
+TEST_F(AdsServiceTest, ByDefaultTheAudioControllersEffectsAndMusicArePausedWhileAnAdShows) {
+    auto* audio = engine::GameObject::Create("AudioController")->AddComponent<AudioController>();
+    auto* music = engine::GameObject::Create("music")->AddComponent<AudioSourceController>();
+    auto* effect = engine::GameObject::Create("effect")->AddComponent<AudioSourceController>();
+    audio->soundtrackSource = music;
+    audio->nowPlaying.push_back(effect);
+    std::vector<std::string> seen;
+    music->onPaused.Add([&](AudioSourceController*) { seen.push_back("music paused"); });
+    music->onUnPaused.Add([&](AudioSourceController*) { seen.push_back("music resumed"); });
+    effect->onPaused.Add([&](AudioSourceController*) { seen.push_back("effect paused"); });
+    effect->onUnPaused.Add([&](AudioSourceController*) { seen.push_back("effect resumed"); });
+
+    AdMediationSettings s;
+    s.mode = AdTestMode::AlwaysLoaded;
+    StartService(s);
+    service->SetAudio({});
+    RunUntilLoaded();
+    service->ShowRewardedAd(countCall, false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"effect paused", "music paused"}));
+    eng.RunFor(6.0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"effect paused", "music paused", "effect resumed", "music resumed"}));
 }
