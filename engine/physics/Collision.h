@@ -28,8 +28,6 @@ struct Collision {
     Rigidbody* rigidbody = nullptr;
     /// This side's velocity minus the other side's, both as they were before the step.
     Vector3 relativeVelocity;
-    /// Impulse the step applied to this side through the contact.
-    Vector3 impulse;
     std::vector<ContactPoint> contacts;
 };
 

@@ -72,7 +72,6 @@ Collision Mirror(const Collision& lowView, Collider* low) {
     m.transform = low->transform();
     m.rigidbody = low->attachedRigidbody();
     m.relativeVelocity = -lowView.relativeVelocity;
-    m.impulse = -lowView.impulse;
     m.contacts.reserve(lowView.contacts.size());
     for (ContactPoint p : lowView.contacts) {
         p.normal = -p.normal;
@@ -409,6 +408,9 @@ void PhysicsWorld::Step(float dt) {
     SyncIn(dt);
     world_->stepSimulation(dt, 0, dt);
     SyncOut();
+    // Bullet finds contacts before it moves the bodies; finding them again at the new poses lets the moments
+    // of this step tell where the bodies are now, not where they were.
+    world_->performDiscreteCollisionDetection();
     Dispatch(ScanContacts());
 }
 
@@ -490,6 +492,21 @@ void PhysicsWorld::SyncOut() {
         }
         rb->moveTarget_.reset();
     }
+    // Triggers that ride on a body take its new pose.
+    for (auto& bp : bodies_) {
+        PhysicsBody& b = *bp;
+        if (b.drives || !b.rigidbody) continue;
+        Transform* t = b.owner->transform();
+        Vector3 pos = t->position();
+        Quaternion rot = t->rotation();
+        if (Same(pos, b.syncedPosition) && Same(rot, b.syncedRotation)) continue;
+        btTransform pose(ToBt(rot), ToBt(pos));
+        b.body->setWorldTransform(pose);
+        b.body->setInterpolationWorldTransform(pose);
+        b.motion->pose = pose;
+        b.syncedPosition = pos;
+        b.syncedRotation = rot;
+    }
 }
 
 // Contacts ----------------------------------------------------------------------------------------------
@@ -533,7 +550,6 @@ std::vector<PhysicsWorld::PendingEvent> PhysicsWorld::ScanContacts() {
             if (swap) normal = -normal;
             Vector3 point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * btScalar(0.5));
             f.lowView.contacts.push_back({point, normal, static_cast<float>(p.getDistance())});
-            f.lowView.impulse += normal * static_cast<float>(p.getAppliedImpulse());
         }
     }
 
