@@ -5,11 +5,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void Canvas::Awake() {
+    EventSystem::current();  // pointers reach the canvas, and its layout is kept up to date
     RectTransform::Require(gameObject());
     Fit();
 }

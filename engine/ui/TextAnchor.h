@@ -1,0 +1,18 @@
+#pragma once
+// Where text sits in its rectangle, and where a layout puts its children.
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+}  // namespace engine
