@@ -206,32 +206,6 @@ TEST_F(PlayerFileTest, FilesThatAreNotProfilesAreErrors) {
         EXPECT_THROW(PlayerFile::Read(std::span(bytes).first(n)), ProfileFileError) << n;
 }
 
-// The base library's formatter reads what the game writes, field for field.
-class MonoInterop : public FixedTimeTest {
-protected:
-    void SetUp() override {
-        FixedTimeTest::SetUp();
-        if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "Mono is not installed";
-        dir = fs::temp_directory_path() / ("vq-mono-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        std::string build = std::string(VQ_SOURCE_DIR) + "/tools/nrbf-fixtures/build.sh " + dir.string();
-        ASSERT_EQ(std::system(build.c_str()), 0);
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
-        FixedTimeTest::TearDown();
-    }
-    nlohmann::json MonoDump(const std::vector<uint8_t>& bytes) {
-        fs::path in = dir / "in.bin", out = dir / "out.json";
-        std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        std::string cmd = "TZ=UTC mono " + (dir / "Volquarin.exe").string() + " dump " + in.string() + " " + out.string();
-        if (std::system(cmd.c_str()) != 0) return nullptr;
-        return nlohmann::json::parse(ReadText(out));
-    }
-    fs::path dir;
-};
-
 TEST_F(MonoInterop, TheFormatterReadsWhatTheGameWrites) {
     std::vector<std::shared_ptr<Player>> profiles;
     for (const char* name : Fixtures) profiles.push_back(PlayerFile::Read(ReadBytes(FixtureDir() / (std::string(name) + ".bin"))));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,4 +73,32 @@ protected:
         platform::TimeZone::ResetLocal();
     }
     std::shared_ptr<platform::ManualClock> clock;
+};
+
+/// Runs the base library's formatter (through the harness under tools/) on files the game writes;
+/// skipped where Mono is not installed.
+class MonoInterop : public FixedTimeTest {
+protected:
+    void SetUp() override {
+        FixedTimeTest::SetUp();
+        if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "Mono is not installed";
+        dir = std::filesystem::temp_directory_path() / ("vq-mono-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::string build = std::string(VQ_SOURCE_DIR) + "/tools/nrbf-fixtures/build.sh " + dir.string();
+        ASSERT_EQ(std::system(build.c_str()), 0);
+    }
+    void TearDown() override {
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+        FixedTimeTest::TearDown();
+    }
+    nlohmann::json MonoDump(const std::vector<uint8_t>& bytes) {
+        namespace fs = std::filesystem;
+        fs::path in = dir / "in.bin", out = dir / "out.json";
+        std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::string cmd = "TZ=UTC mono " + (dir / "Volquarin.exe").string() + " dump " + in.string() + " " + out.string();
+        if (std::system(cmd.c_str()) != 0) return nullptr;
+        return nlohmann::json::parse(ReadText(out));
+    }
+    std::filesystem::path dir;
 };
