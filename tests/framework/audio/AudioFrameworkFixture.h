@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine (audio on the recorder) over a scratch assets folder holding a mixer, with helpers that
+// The engine audio fixture with a mixer in its scratch assets folder, with helpers that
 // write effect and music events with flat clips, and the boot-scene audio objects on demand.
 
 #include <gtest/gtest.h>
@@ -23,25 +23,13 @@
 
 namespace testaudio {
 
-class AudioFrameworkTest : public ::testing::Test {
+class AudioFrameworkTest : public AudioTest {
 protected:
     AudioFrameworkTest() {
-        engine::Debug::SetStderrEnabled(false);
         WriteResource("Audio/MasterMixer.mixer.json", R"({"groups": [
             {"name": "Music", "parameter": "MusicVolume"},
             {"name": "SFX", "parameter": "SFXVolume"},
             {"name": "Narrator", "parameter": "NarratorVolume"}]})");
-    }
-    ~AudioFrameworkTest() override {
-        engine::Debug::SetStderrEnabled(true);
-        std::error_code ec;
-        std::filesystem::remove_all(assets_, ec);
-    }
-
-    void WriteResource(const std::string& relPath, const std::string& bytes) {
-        auto p = assets_ / "Resources" / relPath;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
     }
     /// A flat clip of `seconds` at 1000 Hz under the resource path.
     void WriteClip(const std::string& path, float seconds) {
@@ -71,24 +59,16 @@ protected:
         return vq::AudioController::Instance();
     }
 
-    engine::RecordingAudioBackend& rec() {
-        return *engine::AudioSystem::Current()->backendAs<engine::RecordingAudioBackend>();
-    }
+    engine::RecordingAudioBackend& rec() { return recorder(); }
     /// Clips of the Play entries so far, in order.
-    std::vector<std::string> Played() const {
+    std::vector<std::string> Played() {
         std::vector<std::string> out;
-        for (auto& r : engine::AudioSystem::Current()->backendAs<engine::RecordingAudioBackend>()->Of(
-                 engine::AudioRecordKind::Play))
-            out.push_back(r.clip);
+        for (auto& r : recorder().Of(engine::AudioRecordKind::Play)) out.push_back(r.clip);
         return out;
     }
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) eng.Step(dt);
     }
-
-    std::filesystem::path assets_ = ScratchDir();
-    engine::LogCapture log;
-    engine::Engine eng{engine::EngineOptions{.assetsDir = assets_}};
 };
 
 }  // namespace testaudio
