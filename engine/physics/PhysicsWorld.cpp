@@ -181,6 +181,10 @@ bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObje
 
 bool PhysicsWorld::PairAllowed(const PhysicsBody& a, const PhysicsBody& b) const {
     if (a.owner == b.owner) return false;
+    if (a.rigidbody && a.rigidbody == b.rigidbody) return false;
+    // A body never touches the colliders of its own object's children: they travel with it.
+    if (a.drives && b.owner->transform()->IsChildOf(a.owner->transform())) return false;
+    if (b.drives && a.owner->transform()->IsChildOf(b.owner->transform())) return false;
     if ((ignore_[a.layer] >> b.layer) & 1u) return false;
     if (!a.rigidbody && !b.rigidbody) return false;
     if (a.trigger || b.trigger) return true;

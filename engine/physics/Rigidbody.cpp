@@ -11,6 +11,13 @@
 namespace engine {
 namespace {
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+/// False, with an error, for a vector that is not finite.
+bool Accepted(Vector3 v, const char* what, const Component& c) {
+    if (Finite(v)) return true;
+    Debug::LogError(std::string(what) + " of '" + c.name() + "' refused: not finite");
+    return false;
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -82,11 +89,7 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
 Vector3 Rigidbody::velocity() const { return body_ ? FromBt(body_->body->getLinearVelocity()) : velocity_; }
 
 void Rigidbody::SetVelocity(Vector3 v) {
-    if (!Finite(v)) {
-        Debug::LogError("Velocity of '" + name() + "' refused: not finite");
-        return;
-    }
-    if (isKinematic_) return;
+    if (!Accepted(v, "Velocity", *this) || isKinematic_) return;
     velocity_ = v;
     if (body_) {
         body_->body->setLinearVelocity(ToBt(v));
@@ -99,11 +102,7 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 w) {
-    if (!Finite(w)) {
-        Debug::LogError("Angular velocity of '" + name() + "' refused: not finite");
-        return;
-    }
-    if (isKinematic_) return;
+    if (!Accepted(w, "Angular velocity", *this) || isKinematic_) return;
     angularVelocity_ = w;
     if (body_) {
         body_->body->setAngularVelocity(ToBt(w));
@@ -124,11 +123,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
-    if (!Finite(force) || !Finite(position)) {
-        Debug::LogError("Force on '" + name() + "' refused: not finite");
-        return;
-    }
-    if (isKinematic_) return;
+    if (!Accepted(force, "Force", *this) || !Accepted(position, "Force position", *this) || isKinematic_) return;
     if (!body_ || !body_->dynamic) {
         // Out of the world no step will apply a force; what changes the velocity at once is kept.
         if (mode == ForceMode::Impulse) velocity_ += force / mass_;
@@ -148,19 +143,15 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
-    if (!Finite(position)) {
-        Debug::LogError("MovePosition of '" + name() + "' refused: not finite");
-        return;
-    }
-    moveTarget_ = position;
+    if (Accepted(position, "MovePosition target", *this)) moveTarget_ = position;
 }
 
 void Rigidbody::Teleport(Vector3 position) { Teleport(position, transform()->rotation()); }
 
 void Rigidbody::Teleport(Vector3 position, Quaternion rotation) {
-    if (!Finite(position) || !std::isfinite(rotation.x) || !std::isfinite(rotation.y) ||
-        !std::isfinite(rotation.z) || !std::isfinite(rotation.w)) {
-        Debug::LogError("Teleport of '" + name() + "' refused: not finite");
+    if (!Accepted(position, "Teleport position", *this)) return;
+    if (!Finite({rotation.x, rotation.y, rotation.z}) || !std::isfinite(rotation.w)) {
+        Debug::LogError("Teleport rotation of '" + name() + "' refused: not finite");
         return;
     }
     if (world_) {

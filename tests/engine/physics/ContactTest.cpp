@@ -379,3 +379,19 @@ TEST_F(PhysicsTest, TriggersOnARigidbodyWithSolidCollidersRideWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ABodyDoesNotCollideWithItsOwnChildrensColliders) {
+    Box("Floor", {0, 0, 0}, {4, 0.2f, 4});
+    auto* ball = Ball("Ball", {0, 1, 0});
+    Log(ball);
+    auto* bumper = GameObject::Create("Bumper", ball->transform());
+    bumper->AddComponent<BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});  // inside the ball
+    Steps(100);
+    EXPECT_NEAR(ball->transform()->position().y, 0.2f, 0.01f);
+    EXPECT_NEAR(ball->transform()->position().x, 0.0f, 0.01f);
+    EXPECT_THAT(journal, ElementsAre("Ball:CollisionEnter:Floor"));
+}
+
+}  // namespace
