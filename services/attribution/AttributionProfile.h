@@ -2,14 +2,13 @@
 
 #include <functional>
 
-#include "app/records/Collections.h"
+#include "app/profile/Player.h"
 
 namespace vq {
 
-/// Where the attribution service finds the ids of the events already sent (a list slot of the profile, none
-/// while there is no profile) and how it saves the profile.
+/// Where the attribution service finds the local profile (none before there is one) and how it saves it.
 struct AttributionProfile {
-    std::function<List<int>*()> SentEventIds;
+    std::function<Player*()> Profile;
     std::function<void()> Save;
 };
 

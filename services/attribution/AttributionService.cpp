@@ -18,13 +18,14 @@ void AttributionService::InitSDK(float delay) { Invoke("StartInit", delay); }
 void AttributionService::StartInit() { Sdk().Start(); }
 
 List<int>* AttributionService::SentIds() {
-    List<int>* ids = profile_.SentEventIds ? profile_.SentEventIds() : nullptr;
-    if (!ids) {
+    Player* player = profile_.Profile ? profile_.Profile() : nullptr;
+    if (!player) {
         engine::Debug::LogError("Attribution: no profile to keep the sent events in");
         return nullptr;
     }
-    if (!*ids) *ids = NewList<int>();
-    return ids;
+    List<int>& ids = player->TrakingEventsData.UniqueEventsSendIDs;
+    if (!ids) ids = NewList<int>();
+    return &ids;
 }
 
 void AttributionService::CheckEventsInit() { SentIds(); }

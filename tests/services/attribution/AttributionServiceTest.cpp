@@ -25,7 +25,7 @@ protected:
         sdk = std::make_shared<platform::AttributionSdk>(dir / platform::AttributionSdk::FileName);
         service = engine::GameObject::Create("AttributionService")->AddComponent<AttributionService>();
         service->SetSdk(sdk);
-        service->SetProfile(AttributionProfile{[this] { return hasProfile ? &sentIds : nullptr; }, [this] { ++saves; }});
+        service->SetProfile(AttributionProfile{[this] { return hasProfile ? &player : nullptr; }, [this] { ++saves; }});
     }
     ~AttributionServiceTest() override {
         fs::remove_all(dir);
@@ -45,7 +45,8 @@ protected:
     fs::path dir;
     std::shared_ptr<platform::AttributionSdk> sdk;
     AttributionService* service = nullptr;
-    List<int> sentIds;  ///< the profile's list, absent as in a new profile
+    Player player;  ///< its sent-ids list absent, as in a profile stored before the list existed
+    List<int>& sentIds = player.TrakingEventsData.UniqueEventsSendIDs;
     bool hasProfile = true;
     int saves = 0;
 };
