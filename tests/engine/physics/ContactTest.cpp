@@ -395,3 +395,23 @@ TEST_F(PhysicsTest, ABodyDoesNotCollideWithItsOwnChildrensColliders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, JitterAtAZoneEdgeGivesOneEnterNotAFlurry) {
+    auto* zone = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
+    Log(zone);
+    auto* ball = Ball("Ball", {0.7f, 0, 0});
+    ball->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    for (int i = 0; i < 20; ++i) {
+        // Half a millimetre in, half a millimetre out.
+        ball->transform()->SetPosition({i % 2 == 0 ? 0.5995f : 0.6005f, 0, 0});
+        Steps(1);
+    }
+    EXPECT_THAT(journal, ElementsAre("Zone:TriggerEnter:Ball"));
+    ball->transform()->SetPosition({0.7f, 0, 0});
+    Steps(1);
+    EXPECT_THAT(journal, ElementsAre("Zone:TriggerEnter:Ball", "Zone:TriggerExit:Ball"));
+}
+
+}  // namespace
