@@ -1,6 +1,8 @@
 #pragma once
 // Base of the physical shapes of an object. A collider on an object with a Rigidbody moves with that body;
-// any other collider is static and follows its transform. A trigger reports overlaps and does not push.
+// any other collider (one on a child object too) is static and follows its transform, and a body never touches
+// the colliders of its own children. A trigger reports overlaps and does not push. Triggers are tested at the end
+// of each step, so a zone must be deeper than a body travels in one step to be sure to see it.
 
 #include <memory>
 
