@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <memory>
+
+#include "engine/fx/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
 
 namespace vq {
 
@@ -49,6 +53,21 @@ bool NameBefore(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+void SceneObjectUtils::setAlpha(GameObject* object, float alpha) {
+    Require(object);
+    if (!object->activeSelf()) return;
+    for (Transform* child : object->transform()->children()) setAlpha(child->gameObject(), alpha);
+    auto withAlpha = [alpha](engine::Color c) { return engine::Color(c.r, c.g, c.b, alpha); };
+    if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) {
+        sprite->SetColor(withAlpha(sprite->color()));
+    } else if (auto* graphic = object->GetComponent<engine::Graphic>()) {
+        graphic->SetColor(withAlpha(graphic->color()));
+    } else if (auto* renderer = object->GetComponent<engine::Renderer>()) {
+        std::shared_ptr<engine::Material> material = renderer->material();
+        if (material && material->HasProperty("_Color")) material->SetColor("_Color", withAlpha(material->GetColor("_Color")));
+    }
+}
 
 void SceneObjectUtils::AlignZ(GameObject* root) {
     Require(root);
@@ -117,6 +136,12 @@ std::vector<Transform*> SceneObjectUtils::SortChildByNames(GameObject* object) {
     std::sort(children.begin(), children.end(),
               [](Transform* a, Transform* b) { return NameBefore(a->gameObject()->name, b->gameObject()->name); });
     return children;
+}
+
+bool SceneObjectUtils::IsObjectInCameraView(engine::Camera* camera, engine::Renderer* renderer) {
+    Require(renderer);
+    engine::Renderer::Bounds b = renderer->bounds();
+    return CheckPositionInCameraView(camera, b.min()) && CheckPositionInCameraView(camera, b.max());
 }
 
 bool SceneObjectUtils::intersects(engine::BoxCollider* first, engine::BoxCollider* second) {

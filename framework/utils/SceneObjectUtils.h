@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/Camera.h"
+#include "engine/fx/Renderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/query/NullReferenceError.h"
 
@@ -19,6 +20,10 @@ public:
     using GameObject = engine::GameObject;
     using Transform = engine::Transform;
 
+    /// On an object whose own active flag is on: first on each child, then the alpha of the
+    /// object's own colour (r, g, b kept): its sprite renderer's, else its interface graphic's,
+    /// else its renderer's own material "_Color". An inactive object (children included) is left alone.
+    static void setAlpha(GameObject* object, float alpha);
     /// Sets local z to 0 on every object of the tree, children before their parent.
     static void AlignZ(GameObject* root);
     /// The first direct child named exactly name (case-sensitive), or none.
@@ -61,6 +66,9 @@ public:
     /// The point, converted to the camera's viewport, lies within 0 to 1 on x and y (ends
     /// included); depth is not looked at, so a point behind the camera can pass.
     static bool CheckPositionInCameraView(engine::Camera* camera, engine::Vector3 position);
+
+    /// Both corners of the renderer's world bounds (minimum first) pass CheckPositionInCameraView.
+    static bool IsObjectInCameraView(engine::Camera* camera, engine::Renderer* renderer);
 
     /// The component of type T on the object, else on its nearest ancestor that has one; none
     /// for a missing object.
