@@ -26,7 +26,7 @@ namespace {
 float ClampLevel(float dB) { return std::clamp(dB, AudioMixerGroup::kSilenceDb, AudioMixerGroup::kMaxDb); }
 }  // namespace
 
-AudioMixer::AudioMixer(std::string name, const std::vector<AudioMixerGroupSpec>& groups) : name_(std::move(name)) {
+AudioMixer::AudioMixer(std::string name, const std::vector<AudioMixerGroupSettings>& groups) : name_(std::move(name)) {
     for (auto& g : groups) {
         if (FindGroup(g.name)) throw std::invalid_argument("mixer '" + name_ + "' has two groups named '" + g.name + "'");
         auto group = std::make_shared<AudioMixerGroup>(g.name, name_, ClampLevel(g.levelDb));
@@ -73,15 +73,15 @@ std::shared_ptr<AudioMixer> AudioMixer::LoadResource(const std::filesystem::path
     try {
         if (!bytes) throw std::runtime_error("cannot read the file");
         auto j = nlohmann::json::parse(*bytes);
-        std::vector<AudioMixerGroupSpec> specs;
+        std::vector<AudioMixerGroupSettings> groupList;
         for (auto& g : j.at("groups")) {
-            AudioMixerGroupSpec s;
+            AudioMixerGroupSettings s;
             s.name = g.at("name").get<std::string>();
             s.parameter = g.value("parameter", std::string());
             s.levelDb = g.value("level", 0.0f);
-            specs.push_back(std::move(s));
+            groupList.push_back(std::move(s));
         }
-        return std::make_shared<AudioMixer>(name, specs);
+        return std::make_shared<AudioMixer>(name, groupList);
     } catch (const std::exception& e) {
         Debug::LogError("Mixer '" + name + "' could not be read from " + path.string() + ": " + e.what());
         return nullptr;

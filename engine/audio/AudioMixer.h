@@ -12,7 +12,7 @@
 
 namespace engine {
 
-struct AudioMixerGroupSpec {
+struct AudioMixerGroupSettings {
     std::string name;
     /// Name of the exposed level parameter; empty when the level is not exposed.
     std::string parameter;
@@ -22,7 +22,7 @@ struct AudioMixerGroupSpec {
 class AudioMixer {
 public:
     /// Throws std::invalid_argument on duplicate group or parameter names.
-    AudioMixer(std::string name, const std::vector<AudioMixerGroupSpec>& groups);
+    AudioMixer(std::string name, const std::vector<AudioMixerGroupSettings>& groups);
 
     const std::string& name() const { return name_; }
     /// The group with that name, or none.

@@ -41,7 +41,7 @@ TEST_F(AudioSourceTest, VolumeAndPitchStayInRange) {
 }
 
 TEST_F(AudioSourceTest, PlayStopPauseAreRecordedWithTheGameTime) {
-    auto mixer = std::make_shared<AudioMixer>("M", std::vector<AudioMixerGroupSpec>{{"SFX", "SFXVolume", 0}});
+    auto mixer = std::make_shared<AudioMixer>("M", std::vector<AudioMixerGroupSettings>{{"SFX", "SFXVolume", 0}});
     src->SetClip(FlatClip("Ding", 2.0f));
     src->SetOutputAudioMixerGroup(mixer->FindGroup("SFX"));
     src->SetVolume(0.7f);

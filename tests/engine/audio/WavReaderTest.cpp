@@ -5,7 +5,7 @@
 
 using namespace engine;
 using testaudio::MakeWav;
-using testaudio::WavSpec;
+using testaudio::WavFormat;
 
 namespace {
 const std::vector<double> kRamp = {0.0, 0.5, -0.5, 0.25, -1.0, 0.75};
@@ -13,7 +13,7 @@ const std::vector<double> kRamp = {0.0, 0.5, -0.5, 0.25, -1.0, 0.75};
 
 struct FormatCase {
     const char* label;
-    WavSpec spec;
+    WavFormat format;
     float tolerance;
 };
 
@@ -30,7 +30,7 @@ TEST(WavReader, DecodesEverySupportedSampleFormat) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto r = WavReader::Decode(MakeWav(kRamp, c.spec));
+        auto r = WavReader::Decode(MakeWav(kRamp, c.format));
         ASSERT_TRUE(r.ok()) << r.error;
         EXPECT_EQ(r.pcm.sampleRate, 8000);
         EXPECT_EQ(r.pcm.channels, 1);
@@ -46,8 +46,8 @@ TEST(WavReader, StereoFramesAndChunkLayout) {
     testaudio::Put32(odd, 3);
     odd += "abc";
     odd += '\0';
-    WavSpec spec{.channels = 2, .rate = 22050, .bits = 16, .extraChunk = odd};
-    std::string bytes = MakeWav({0.5, -0.5, 0.25, -0.25, 0.1, -0.1}, spec);
+    WavFormat format{.channels = 2, .rate = 22050, .bits = 16, .extraChunk = odd};
+    std::string bytes = MakeWav({0.5, -0.5, 0.25, -0.25, 0.1, -0.1}, format);
     auto r = WavReader::Decode(bytes);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.pcm.channels, 2);
