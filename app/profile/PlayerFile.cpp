@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "app/profile/ProfileFileError.h"
 #include "app/profile/RecordSchema.h"
@@ -47,8 +48,9 @@ template <class R>
 struct Element<std::shared_ptr<R>> : Element<R> {};
 
 template <class T>
-std::string ListName() {
-    return "System.Collections.Generic.List`1[[" + Element<T>::QualifiedName() + "]]";
+const std::string& ListName() {
+    static const std::string name = "System.Collections.Generic.List`1[[" + Element<T>::QualifiedName() + "]]";
+    return name;
 }
 
 std::set<std::string> AcceptedClasses() {
@@ -68,81 +70,154 @@ std::set<std::string> AcceptedClasses() {
     return names;
 }
 
-// Builds the graph of one record.
+std::shared_ptr<const ClassLayout> MakeLayout(std::string className, std::string library,
+                                              std::initializer_list<std::pair<const char*, MemberType>> members) {
+    auto l = std::make_shared<ClassLayout>();
+    l->className = std::move(className);
+    l->library = std::move(library);
+    for (const auto& [n, t] : members) {
+        l->names.emplace_back(n);
+        l->types.push_back(t);
+    }
+    return l;
+}
+
+const MemberType& Int32Type() {
+    static const MemberType t = MemberType::OfPrimitive(PrimitiveType::Int32);
+    return t;
+}
+
+// Records the member names and types of a record, in stored order.
+class LayoutBuilder {
+public:
+    void Field(const char* n, const Text&) { Add(n, MemberType::OfString()); }
+    void Field(const char* n, const int&) { Add(n, Int32Type()); }
+    void Field(const char* n, const uint32_t&) { Add(n, MemberType::OfPrimitive(PrimitiveType::UInt32)); }
+    void Field(const char* n, const bool&) { Add(n, MemberType::OfPrimitive(PrimitiveType::Boolean)); }
+    void Field(const char* n, const platform::DateTime&) { Add(n, MemberType::OfPrimitive(PrimitiveType::DateTime)); }
+    template <class T>
+        requires StoredEnum<T> || StoredRecord<T>
+    void Field(const char* n, const T&) {
+        Add(n, Element<T>::Type());
+    }
+    template <class R>
+    void Field(const char* n, const std::shared_ptr<R>&) {
+        Add(n, Element<R>::Type());
+    }
+    template <class T>
+    void Field(const char* n, const List<T>&) {
+        Add(n, MemberType::OfSystemClass(ListName<T>()));
+    }
+    void Field(const char* n, const Dictionary<int, int>&) { Add(n, MemberType::OfSystemClass(DictionaryName)); }
+    void Array(const char* n, const List<bool>&) { Add(n, MemberType::OfPrimitiveArray(PrimitiveType::Boolean)); }
+
+    template <class R>
+    static const std::shared_ptr<const ClassLayout>& Of() {
+        static const std::shared_ptr<const ClassLayout> layout = [] {
+            LayoutBuilder b;
+            b.layout_->className = Record<R>::Name;
+            b.layout_->library = Lib;
+            R sample{};
+            Record<R>::Visit(b, std::as_const(sample));
+            return std::shared_ptr<const ClassLayout>(std::move(b.layout_));
+        }();
+        return layout;
+    }
+
+private:
+    void Add(const char* n, MemberType t) {
+        layout_->names.emplace_back(n);
+        layout_->types.push_back(std::move(t));
+    }
+    std::shared_ptr<ClassLayout> layout_ = std::make_shared<ClassLayout>();
+};
+
+// Builds the graph of one record; the fields come in the order of the record's layout.
 class GraphWriter {
 public:
     explicit GraphWriter(ClassObject& o) : o_(o) {}
 
-    void Field(const char* n, const Text& t) { o_.Add(n, MemberType::OfString(), t ? Value::String(*t) : Value()); }
-    void Field(const char* n, const int& v) { o_.Add(n, MemberType::OfPrimitive(PrimitiveType::Int32), Value::Int32(v)); }
-    void Field(const char* n, const uint32_t& v) { o_.Add(n, MemberType::OfPrimitive(PrimitiveType::UInt32), Value::UInt32(v)); }
-    void Field(const char* n, const bool& v) { o_.Add(n, MemberType::OfPrimitive(PrimitiveType::Boolean), Value::Bool(v)); }
-    void Field(const char* n, const platform::DateTime& v) {
-        o_.Add(n, MemberType::OfPrimitive(PrimitiveType::DateTime), Value::DateTimeRaw(v.ToRaw()));
-    }
+    void Field(const char*, const Text& t) { Next() = t ? Value::String(*t) : Value(); }
+    void Field(const char*, const int& v) { Next() = Value::Int32(v); }
+    void Field(const char*, const uint32_t& v) { Next() = Value::UInt32(v); }
+    void Field(const char*, const bool& v) { Next() = Value::Bool(v); }
+    void Field(const char*, const platform::DateTime& v) { Next() = Value::DateTimeRaw(v.ToRaw()); }
     template <class T>
         requires StoredEnum<T> || StoredRecord<T>
-    void Field(const char* n, const T& v) {
-        o_.Add(n, Element<T>::Type(), ToValue(v));
+    void Field(const char*, const T& v) {
+        Next() = ToValue(v);
     }
     template <class R>
-    void Field(const char* n, const std::shared_ptr<R>& r) {
-        o_.Add(n, Element<R>::Type(), ToValue(r));
+    void Field(const char*, const std::shared_ptr<R>& r) {
+        Next() = ToValue(r);
     }
     template <class T>
-    void Field(const char* n, const List<T>& list) {
-        if (!list) return o_.Add(n, MemberType::OfSystemClass(ListName<T>()), Value());
+    void Field(const char*, const List<T>& list) {
+        if (!list) return void(Next() = Value());
+        static const auto layout = MakeLayout(ListName<T>(), "", {{"_items", Element<T>::ItemsType()}, {"_size", Int32Type()}, {"_version", Int32Type()}});
         auto items = std::make_shared<ArrayObject>(Element<T>::Type());
+        items->elements.reserve(list->size());
         for (const T& e : *list) items->elements.push_back(ToValue(e));
-        auto l = std::make_shared<ClassObject>(ListName<T>(), "");
-        l->Add("_items", Element<T>::ItemsType(), Value::Array(items));
-        l->Add("_size", MemberType::OfPrimitive(PrimitiveType::Int32), Value::Int32(static_cast<int>(list->size())));
-        l->Add("_version", MemberType::OfPrimitive(PrimitiveType::Int32), Value::Int32(0));
-        o_.Add(n, MemberType::OfSystemClass(ListName<T>()), Value::Object(l));
+        auto l = std::make_shared<ClassObject>(false, layout);
+        l->ValueAt(0) = Value::Array(std::move(items));
+        l->ValueAt(1) = Value::Int32(static_cast<int>(list->size()));
+        l->ValueAt(2) = Value::Int32(0);
+        Next() = Value::Object(std::move(l));
     }
-    void Field(const char* n, const Dictionary<int, int>& map) {
-        if (!map) return o_.Add(n, MemberType::OfSystemClass(DictionaryName), Value());
-        auto d = std::make_shared<ClassObject>(DictionaryName, "");
-        auto i32 = MemberType::OfPrimitive(PrimitiveType::Int32);
-        d->Add("Version", i32, Value::Int32(map->Count()));
-        d->Add("Comparer", MemberType::OfSystemClass(ComparerName), Value::Object(Comparer()));
+    void Field(const char*, const Dictionary<int, int>& map) {
+        if (!map) return void(Next() = Value());
+        static const auto emptyLayout = MakeLayout(DictionaryName, "", {{"Version", Int32Type()},
+                                                    {"Comparer", MemberType::OfSystemClass(ComparerName)},
+                                                    {"HashSize", Int32Type()}});
+        static const auto filledLayout = MakeLayout(DictionaryName, "", {{"Version", Int32Type()},
+                                                     {"Comparer", MemberType::OfSystemClass(ComparerName)},
+                                                     {"HashSize", Int32Type()},
+                                                     {"KeyValuePairs", MemberType::OfSystemClass(PairName + "[]")}});
+        static const auto pairLayout = MakeLayout(PairName, "", {{"key", Int32Type()}, {"value", Int32Type()}});
+        static const auto comparer = std::make_shared<ClassObject>(ComparerName, "");
+        auto d = std::make_shared<ClassObject>(false, map->Count() ? filledLayout : emptyLayout);
+        d->ValueAt(0) = Value::Int32(map->Count());
+        d->ValueAt(1) = Value::Object(comparer);
         // The base library's reader drops every pair when the size is 0, so a filled map gets a prime above its count.
-        d->Add("HashSize", i32, Value::Int32(map->Count() ? HashSize(map->Count()) : 0));
+        d->ValueAt(2) = Value::Int32(map->Count() ? HashSize(map->Count()) : 0);
         if (map->Count()) {
             auto pairs = std::make_shared<ArrayObject>(MemberType::OfSystemClass(PairName));
+            pairs->elements.reserve(map->Count());
             for (const auto& [key, value] : *map) {
-                auto pair = std::make_shared<ClassObject>(PairName, "", true);
-                pair->Add("key", i32, Value::Int32(key));
-                pair->Add("value", i32, Value::Int32(value));
-                pairs->elements.push_back(Value::Object(pair));
+                auto pair = std::make_shared<ClassObject>(true, pairLayout);
+                pair->ValueAt(0) = Value::Int32(key);
+                pair->ValueAt(1) = Value::Int32(value);
+                pairs->elements.push_back(Value::Object(std::move(pair)));
             }
-            d->Add("KeyValuePairs", MemberType::OfSystemClass(PairName + "[]"), Value::Array(pairs));
+            d->ValueAt(3) = Value::Array(std::move(pairs));
         }
-        o_.Add(n, MemberType::OfSystemClass(DictionaryName), Value::Object(d));
+        Next() = Value::Object(std::move(d));
     }
-    void Array(const char* n, const List<bool>& flags) {
-        if (!flags) return o_.Add(n, MemberType::OfPrimitiveArray(PrimitiveType::Boolean), Value());
+    void Array(const char*, const List<bool>& flags) {
+        if (!flags) return void(Next() = Value());
         auto a = std::make_shared<ArrayObject>(MemberType::OfPrimitive(PrimitiveType::Boolean));
         for (bool f : *flags) a->elements.push_back(Value::Bool(f));
-        o_.Add(n, MemberType::OfPrimitiveArray(PrimitiveType::Boolean), Value::Array(a));
+        Next() = Value::Array(std::move(a));
     }
 
     template <class R>
     static std::shared_ptr<ClassObject> Build(const R& r) {
-        auto o = std::make_shared<ClassObject>(Record<R>::Name, Lib, Record<R>::IsValue);
+        auto o = std::make_shared<ClassObject>(Record<R>::IsValue, LayoutBuilder::Of<R>());
         GraphWriter w(*o);
         Record<R>::Visit(w, r);
         return o;
     }
 
 private:
+    Value& Next() { return o_.ValueAt(next_++); }
     static Value ToValue(int v) { return Value::Int32(v); }
     template <class E>
         requires StoredEnum<E>
     static Value ToValue(E e) {
-        auto o = std::make_shared<ClassObject>(EnumName<E>::Name, Lib, true);
-        o->Add("value__", MemberType::OfPrimitive(PrimitiveType::Int32), Value::Int32(static_cast<int32_t>(e)));
-        return Value::Object(o);
+        static const auto layout = MakeLayout(EnumName<E>::Name, Lib, {{"value__", Int32Type()}});
+        auto o = std::make_shared<ClassObject>(true, layout);
+        o->ValueAt(0) = Value::Int32(static_cast<int32_t>(e));
+        return Value::Object(std::move(o));
     }
     template <class R>
         requires StoredRecord<R>
@@ -163,20 +238,31 @@ private:
         while (!prime(n)) ++n;
         return n;
     }
-    std::shared_ptr<ClassObject> Comparer() {
-        static const auto shared = std::make_shared<ClassObject>(ComparerName, "");
-        return shared;
-    }
 
     ClassObject& o_;
+    size_t next_ = 0;
 };
 
-[[noreturn]] void Bad(const std::string& where, const std::string& what) { throw ProfileFileError(where + ": " + what); }
+// Where a value sits in the profile, spelt out only for error messages.
+struct Path {
+    const Path* parent;
+    const char* member;
+    int index = -1;
+    std::string str() const {
+        std::string s = parent ? parent->str() + "." : std::string();
+        s += member;
+        if (index >= 0) s += "[" + std::to_string(index) + "]";
+        return s;
+    }
+};
 
-// Fills one record from its graph.
+[[noreturn]] void Bad(const Path& where, const std::string& what) { throw ProfileFileError(where.str() + ": " + what); }
+
+// Fills one record from its graph. Members are looked up by name, starting where the last one was
+// found: files written in the stored order are read straight through.
 class GraphReader {
 public:
-    GraphReader(const ClassObject& o, std::string where) : o_(o), where_(std::move(where)) {}
+    GraphReader(const ClassObject& o, const Path& where) : o_(o), where_(where) {}
 
     void Field(const char* n, Text& t) {
         if (const Value* v = Get(n)) t = v->IsNull() ? Text() : Text(As(n, [&] { return v->AsString(); }));
@@ -196,7 +282,7 @@ public:
             try {
                 out = platform::DateTime::FromRaw(raw);
             } catch (const std::out_of_range&) {
-                Bad(where_ + "." + n, "date-time out of range");
+                Bad(Path{&where_, n}, "date-time out of range");
             }
         }
     }
@@ -204,52 +290,53 @@ public:
         requires StoredEnum<T> || StoredRecord<T>
     void Field(const char* n, T& out) {
         if (const Value* v = Get(n)) {
-            if (v->IsNull()) Bad(where_ + "." + n, "missing value");
-            From(*v, out, where_ + "." + n);
+            Path here{&where_, n};
+            if (v->IsNull()) Bad(here, "missing value");
+            From(*v, out, here);
         }
     }
     template <class R>
     void Field(const char* n, std::shared_ptr<R>& out) {
-        if (const Value* v = Get(n)) From(*v, out, where_ + "." + n);
+        if (const Value* v = Get(n)) From(*v, out, Path{&where_, n});
     }
     template <class T>
     void Field(const char* n, List<T>& out) {
         const Value* v = Get(n);
         if (!v) return;
-        std::string where = where_ + "." + n;
         if (v->IsNull()) return out.reset();
-        const ClassObject& l = ObjectOf(*v, ListName<T>(), "", where);
+        Path here{&where_, n};
+        const ClassObject& l = ObjectOf(*v, ListName<T>(), "", here);
         const Value* items = l.Find("_items");
         int size = 0;
-        GraphReader(l, where).Field("_size", size);
-        if (!items || items->IsNull() || !items->IsArray()) Bad(where, "list without items");
+        GraphReader(l, here).Field("_size", size);
+        if (!items || !items->IsArray()) Bad(here, "list without items");
         const auto& elements = items->AsArray()->elements;
-        if (size < 0 || static_cast<size_t>(size) > elements.size()) Bad(where, "list size beyond its items");
+        if (size < 0 || static_cast<size_t>(size) > elements.size()) Bad(here, "list size beyond its items");
         out = NewList<T>();
         out->reserve(size);
         for (int i = 0; i < size; ++i) {
             T e{};
-            From(elements[i], e, where + "[" + std::to_string(i) + "]");
+            From(elements[i], e, Path{&where_, n, i});
             out->push_back(std::move(e));
         }
     }
     void Field(const char* n, Dictionary<int, int>& out) {
         const Value* v = Get(n);
         if (!v) return;
-        std::string where = where_ + "." + n;
         if (v->IsNull()) return out.reset();
-        const ClassObject& d = ObjectOf(*v, DictionaryName, "", where);
+        Path here{&where_, n};
+        const ClassObject& d = ObjectOf(*v, DictionaryName, "", here);
         out = NewDictionary<int, int>();
         const Value* pairs = d.Find("KeyValuePairs");
         if (!pairs || pairs->IsNull()) return;  // a map never filled has no pairs member
-        if (!pairs->IsArray()) Bad(where, "pairs are not an array");
+        if (!pairs->IsArray()) Bad(here, "pairs are not an array");
         for (const Value& e : pairs->AsArray()->elements) {
-            const ClassObject& pair = ObjectOf(e, PairName, "", where);
+            const ClassObject& pair = ObjectOf(e, PairName, "", here);
             int key = 0, value = 0;
-            GraphReader pr(pair, where);
+            GraphReader pr(pair, here);
             pr.Field("key", key);
             pr.Field("value", value);
-            if (out->ContainsKey(key)) Bad(where, "key " + std::to_string(key) + " twice");
+            if (out->ContainsKey(key)) Bad(here, "key " + std::to_string(key) + " twice");
             out->Add(key, value);
         }
     }
@@ -257,59 +344,63 @@ public:
         const Value* v = Get(n);
         if (!v) return;
         if (v->IsNull()) return out.reset();
-        std::string where = where_ + "." + n;
-        if (!v->IsArray()) Bad(where, "not an array");
+        if (!v->IsArray()) Bad(Path{&where_, n}, "not an array");
         out = NewList<bool>();
         for (const Value& e : v->AsArray()->elements) out->push_back(As(n, [&] { return e.AsBool(); }));
     }
 
     template <class R>
-    static void Fill(const ClassObject& o, R& r, const std::string& where) {
-        if (o.name != Record<R>::Name || o.library != Lib) Bad(where, "expected " + std::string(Record<R>::Name));
+    static void Fill(const ClassObject& o, R& r, const Path& where) {
+        if (o.Name() != Record<R>::Name || o.Library() != Lib) Bad(where, "expected " + std::string(Record<R>::Name));
         GraphReader reader(o, where);
         Record<R>::Visit(reader, r);
     }
 
 private:
-    const Value* Get(const char* n) const { return o_.Find(n); }
+    const Value* Get(const char* n) {
+        auto i = o_.IndexOf(n, cursor_);
+        if (!i) return nullptr;
+        cursor_ = *i + 1;
+        return &o_.ValueAt(*i);
+    }
 
     template <class F>
     auto As(const char* n, F f) const -> decltype(f()) {
         try {
             return f();
         } catch (const NrbfError&) {
-            Bad(where_ + "." + n, "value of the wrong type");
+            Bad(Path{&where_, n}, "value of the wrong type");
         }
     }
 
-    static const ClassObject& ObjectOf(const Value& v, const std::string& name, const std::string& library,
-                                       const std::string& where) {
+    static const ClassObject& ObjectOf(const Value& v, const std::string& name, const std::string& library, const Path& where) {
         if (!v.IsObject()) Bad(where, "expected " + name);
         const ClassObject& o = *v.AsObject();
-        if (o.name != name || o.library != library) Bad(where, "expected " + name + ", found " + o.name);
+        if (o.Name() != name || o.Library() != library) Bad(where, "expected " + name + ", found " + o.Name());
         return o;
     }
 
-    static void From(const Value& v, int& out, const std::string& where) {
+    static void From(const Value& v, int& out, const Path& where) {
         if (!v.IsPrimitive() || v.AsPrimitive().type != PrimitiveType::Int32) Bad(where, "expected a whole number");
         out = v.AsInt32();
     }
     template <class E>
         requires StoredEnum<E>
-    static void From(const Value& v, E& out, const std::string& where) {
+    static void From(const Value& v, E& out, const Path& where) {
+        static const std::string name = EnumName<E>::Name;
         int raw = 0;
-        GraphReader(ObjectOf(v, EnumName<E>::Name, Lib, where), where).Field("value__", raw);
+        GraphReader(ObjectOf(v, name, Lib, where), where).Field("value__", raw);
         out = static_cast<E>(raw);
     }
     template <class R>
         requires StoredRecord<R>
-    static void From(const Value& v, R& out, const std::string& where) {
+    static void From(const Value& v, R& out, const Path& where) {
         if (v.IsNull()) return;  // an empty slot of a value-record array holds the default
         if (!v.IsObject()) Bad(where, "expected " + std::string(Record<R>::Name));
         Fill(*v.AsObject(), out, where);
     }
     template <class R>
-    static void From(const Value& v, std::shared_ptr<R>& out, const std::string& where) {
+    static void From(const Value& v, std::shared_ptr<R>& out, const Path& where) {
         if (v.IsNull()) return out.reset();
         if (!v.IsObject()) Bad(where, "expected " + std::string(Record<R>::Name));
         out = std::make_shared<R>();
@@ -317,7 +408,8 @@ private:
     }
 
     const ClassObject& o_;
-    std::string where_;
+    const Path& where_;
+    size_t cursor_ = 0;
 };
 
 }  // namespace
@@ -340,7 +432,7 @@ std::shared_ptr<Player> PlayerFile::Read(std::span<const uint8_t> bytes) {
         ReadResult r = NrbfReader::Read(bytes, options);
         if (!r.root.IsObject()) throw ProfileFileError("the root is not a Player");
         auto player = std::make_shared<Player>();
-        GraphReader::Fill(*r.root.AsObject(), *player, "Player");
+        GraphReader::Fill(*r.root.AsObject(), *player, Path{nullptr, "Player"});
         return player;
     } catch (const NrbfError& e) {
         throw ProfileFileError(e.what());

@@ -17,6 +17,13 @@ namespace {
 bool ValidUtf8(const uint8_t* p, size_t n) {
     size_t i = 0;
     while (i < n) {
+        while (i + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL) break;
+            i += 8;
+        }
+        if (i >= n) break;
         uint8_t c = p[i];
         if (c < 0x80) {
             ++i;
@@ -40,13 +47,6 @@ bool ValidUtf8(const uint8_t* p, size_t n) {
     return true;
 }
 
-struct ClassMeta {
-    std::string name;
-    std::string library;
-    std::vector<std::string> names;
-    std::vector<MemberType> types;
-};
-
 class Parser {
 public:
     Parser(std::span<const uint8_t> data, const ReadOptions& options) : d_(data), opt_(options) {}
@@ -54,7 +54,7 @@ public:
     ~Parser() {
         if (ok_) return;
         // Break whatever references were already joined so that nothing outlives a failed read.
-        for (auto& o : allObjects_) o->members.clear();
+        for (auto& o : allObjects_) o->Clear();
         for (auto& a : allArrays_) a->elements.clear();
     }
 
@@ -67,22 +67,23 @@ public:
         for (;;) {
             auto rt = static_cast<RecordType>(U8());
             if (rt == RecordType::MessageEnd) break;
+            ++top_;
             switch (rt) {
                 case RecordType::BinaryLibrary: ReadLibrary(); break;
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembersAndTypes:
                 case RecordType::ClassWithMembersAndTypes: ReadClass(rt, 0, false); break;
-                case RecordType::BinaryObjectString: ReadString(); break;
+                case RecordType::BinaryObjectString: ReadString(false); break;
                 case RecordType::BinaryArray:
                 case RecordType::ArraySinglePrimitive: ReadArray(rt, 0); break;
                 default: throw NrbfError("unexpected record at top level: " + std::to_string(static_cast<int>(rt)));
             }
         }
         Resolve();
-        auto root = objects_.find(rootId);
-        if (root == objects_.end()) throw NrbfError("root object missing");
+        const Entry* root = FindId(rootId);
+        if (!root) throw NrbfError("root object missing");
         CheckAcyclic();
-        ReadResult result{root->second, pos_};
+        ReadResult result{root->value, pos_};
         ok_ = true;
         return result;
     }
@@ -93,7 +94,42 @@ private:
         ArrayObject* array;
         size_t index;
         int32_t id;
+        int top;  ///< the top-level record that holds the reference
     };
+
+    // An object of the stream by its id: its value, the top-level record that holds it, and whether
+    // it is nested inside that record's values rather than being the record itself.
+    struct Entry {
+        Value value;
+        int top = 0;
+        bool nested = false;
+        bool used = false;
+    };
+
+    // Ids are small and dense in practice: they index two vectors; any other id goes to a map.
+    Entry* FindId(int32_t id) {
+        if (id > 0 && static_cast<size_t>(id) < pos_ids_.size()) return pos_ids_[id].used ? &pos_ids_[id] : nullptr;
+        if (id < 0 && id > INT32_MIN && static_cast<size_t>(-id) < neg_ids_.size())
+            return neg_ids_[-id].used ? &neg_ids_[-id] : nullptr;
+        auto it = other_ids_.find(id);
+        return it == other_ids_.end() ? nullptr : &it->second;
+    }
+    Entry& NewId(int32_t id) {
+        const size_t limit = d_.size() + 1;  // a record takes at least one byte
+        Entry* e = nullptr;
+        if (id > 0 && static_cast<size_t>(id) < limit) {
+            if (pos_ids_.size() <= static_cast<size_t>(id)) pos_ids_.resize(std::min(limit, std::max<size_t>(id + 1, pos_ids_.size() * 2)));
+            e = &pos_ids_[id];
+        } else if (id < 0 && id > INT32_MIN && static_cast<size_t>(-id) < limit) {
+            if (neg_ids_.size() <= static_cast<size_t>(-id)) neg_ids_.resize(std::min(limit, std::max<size_t>(-id + 1, neg_ids_.size() * 2)));
+            e = &neg_ids_[-id];
+        } else {
+            e = &other_ids_[id];
+        }
+        if (e->used) throw NrbfError("duplicate object id");
+        e->used = true;
+        return *e;
+    }
 
     void Need(size_t n) const {
         if (n > d_.size() - pos_) throw NrbfError("stream ends early");
@@ -198,58 +234,55 @@ private:
         if (!libraries_.emplace(id, std::move(name)).second) throw NrbfError("duplicate library id");
     }
 
-    void Register(int32_t id, Value v) {
+    void Register(int32_t id, Value v, bool nested) {
         if (id == 0) throw NrbfError("object id 0");
-        if (objects_.size() >= opt_.maxObjects) throw NrbfError("too many objects");
-        if (!objects_.emplace(id, std::move(v)).second) throw NrbfError("duplicate object id");
+        if (++objectCount_ > opt_.maxObjects) throw NrbfError("too many objects");
+        Entry& e = NewId(id);
+        e.value = std::move(v);
+        e.top = top_;
+        e.nested = nested;
     }
 
     std::shared_ptr<ClassObject> ReadClass(RecordType rt, int depth, bool isInline) {
         int32_t id = I32();
-        std::shared_ptr<const ClassMeta> meta;
+        std::shared_ptr<const ClassLayout> meta;
         if (rt == RecordType::ClassWithId) {
             auto it = metaById_.find(I32());
             if (it == metaById_.end()) throw NrbfError("class metadata id unknown");
             meta = it->second;
         } else {
-            auto m = std::make_shared<ClassMeta>();
-            m->name = LengthPrefixed();
+            auto layout = std::make_shared<ClassLayout>();
+            layout->className = LengthPrefixed();
             int32_t count = Count();
             if (static_cast<size_t>(count) > Left()) throw NrbfError("member count beyond the stream");
-            m->names.reserve(count);
-            for (int32_t i = 0; i < count; ++i) m->names.push_back(LengthPrefixed());
+            layout->names.reserve(count);
+            for (int32_t i = 0; i < count; ++i) layout->names.push_back(LengthPrefixed());
             Need(count);
             std::vector<BinaryType> kinds(count);
             for (auto& k : kinds) k = static_cast<BinaryType>(U8());
-            m->types.reserve(count);
-            for (auto k : kinds) m->types.push_back(AdditionalInfo(k));
-            if (rt == RecordType::ClassWithMembersAndTypes) m->library = Library(I32());
-            if (opt_.acceptClass && !opt_.acceptClass(m->name, m->library))
-                throw NrbfError("class not accepted: " + m->name);
-            meta = std::move(m);
+            layout->types.reserve(count);
+            for (auto k : kinds) layout->types.push_back(AdditionalInfo(k));
+            if (rt == RecordType::ClassWithMembersAndTypes) layout->library = Library(I32());
+            if (opt_.acceptClass && !opt_.acceptClass(layout->className, layout->library))
+                throw NrbfError("class not accepted: " + layout->className);
+            meta = std::move(layout);
         }
-        metaById_[id] = meta;
-        auto obj = std::make_shared<ClassObject>(meta->name, meta->library, isInline);
+        if (rt != RecordType::ClassWithId) metaById_[id] = meta;
+        auto obj = std::make_shared<ClassObject>(isInline, meta);
         allObjects_.push_back(obj);
-        Register(id, Value::Object(obj));
-        obj->members.resize(meta->names.size());
-        for (size_t i = 0; i < meta->names.size(); ++i) {
-            obj->members[i].name = meta->names[i];
-            obj->members[i].type = meta->types[i];
-        }
-        for (size_t i = 0; i < obj->members.size(); ++i) {
-            const MemberType& t = obj->members[i].type;
-            obj->members[i].value = t.binaryType == BinaryType::Primitive
-                                        ? Value::Of(ReadPrimitive(t.primitive))
-                                        : ReadRecordValue(depth, obj.get(), nullptr, i, nullptr);
+        Register(id, Value::Object(obj), isInline);
+        for (size_t i = 0; i < obj->MemberCount(); ++i) {
+            const MemberType& t = obj->MemberTypeAt(i);
+            obj->ValueAt(i) = t.binaryType == BinaryType::Primitive ? Value::Of(ReadPrimitive(t.primitive))
+                                                                    : ReadRecordValue(depth, obj.get(), nullptr, i, nullptr);
         }
         return obj;
     }
 
-    Value ReadString() {
+    Value ReadString(bool nested) {
         int32_t id = I32();
         Value v = Value::String(LengthPrefixed());
-        Register(id, v);
+        Register(id, v, nested);
         return v;
     }
 
@@ -271,10 +304,10 @@ private:
                 }
                 case RecordType::MemberReference: {
                     int32_t id = I32();
-                    fixups_.push_back({owner, array, index, id});
+                    fixups_.push_back({owner, array, index, id, top_});
                     return Value();
                 }
-                case RecordType::BinaryObjectString: return ReadString();
+                case RecordType::BinaryObjectString: return ReadString(true);
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembersAndTypes:
                 case RecordType::ClassWithMembersAndTypes:
@@ -312,7 +345,7 @@ private:
         }
         auto arr = std::make_shared<ArrayObject>(elementType);
         allArrays_.push_back(arr);
-        Register(id, Value::Array(arr));
+        Register(id, Value::Array(arr), depth > 0);
         arr->elements.reserve(std::min<size_t>(length, Left()));
         while (arr->elements.size() < static_cast<size_t>(length)) {
             if (primitive) {
@@ -331,47 +364,41 @@ private:
         return arr;
     }
 
+    // Joins the references. A reference may name a top-level object or a string anywhere, never a
+    // value nested inside another record (the formatter gives those no identity).
     void Resolve() {
+        edges_.assign(top_ + 1, {});
         for (const Fixup& f : fixups_) {
-            auto it = objects_.find(f.id);
-            if (it == objects_.end()) throw NrbfError("reference to an unknown object id");
-            if (f.object) f.object->members[f.index].value = it->second;
-            else f.array->elements[f.index] = it->second;
+            Entry* e = FindId(f.id);
+            if (!e) throw NrbfError("reference to an unknown object id");
+            if (e->nested && !e->value.IsString()) throw NrbfError("reference to a value nested in another record");
+            if (f.object) f.object->ValueAt(f.index) = e->value;
+            else f.array->elements[f.index] = e->value;
+            if (!e->value.IsString()) edges_[f.top].push_back(e->top);
         }
     }
 
+    // Records only reach other records through references, so a cycle of objects is a cycle among
+    // the top-level records along the references.
     void CheckAcyclic() const {
-        enum : uint8_t { Grey = 1, Black = 2 };
-        std::unordered_map<const void*, uint8_t> colour;
-        struct Frame {
-            const ClassObject* object;
-            const ArrayObject* array;
-            size_t next;
-        };
-        auto childAt = [](const Frame& f, size_t i) -> const Value* {
-            if (f.object) return i < f.object->members.size() ? &f.object->members[i].value : nullptr;
-            return i < f.array->elements.size() ? &f.array->elements[i] : nullptr;
-        };
-        std::vector<Frame> stack;
-        auto visit = [&](const Value& v) {
-            const void* key = v.IsObject() ? static_cast<const void*>(v.AsObject().get())
-                              : v.IsArray() ? static_cast<const void*>(v.AsArray().get())
-                                            : nullptr;
-            if (!key) return;
-            uint8_t& c = colour[key];
-            if (c == Grey) throw NrbfError("reference cycle");
-            if (c == Black) return;
-            c = Grey;
-            stack.push_back({v.IsObject() ? v.AsObject().get() : nullptr, v.IsArray() ? v.AsArray().get() : nullptr, 0});
-        };
-        for (const auto& [id, v] : objects_) {
-            visit(v);
+        enum : uint8_t { White = 0, Grey = 1, Black = 2 };
+        std::vector<uint8_t> colour(edges_.size(), White);
+        std::vector<std::pair<int, size_t>> stack;
+        for (int start = 0; start < static_cast<int>(edges_.size()); ++start) {
+            if (colour[start] != White) continue;
+            colour[start] = Grey;
+            stack.push_back({start, 0});
             while (!stack.empty()) {
-                Frame& top = stack.back();
-                if (const Value* child = childAt(top, top.next++)) {
-                    visit(*child);
+                auto& [node, next] = stack.back();
+                if (next < edges_[node].size()) {
+                    int to = edges_[node][next++];
+                    if (colour[to] == Grey) throw NrbfError("reference cycle");
+                    if (colour[to] == White) {
+                        colour[to] = Grey;
+                        stack.push_back({to, 0});
+                    }
                 } else {
-                    colour[top.object ? static_cast<const void*>(top.object) : static_cast<const void*>(top.array)] = Black;
+                    colour[node] = Black;
                     stack.pop_back();
                 }
             }
@@ -383,9 +410,13 @@ private:
     const ReadOptions& opt_;
     bool ok_ = false;
     size_t elements_ = 0;
-    std::unordered_map<int32_t, std::shared_ptr<const ClassMeta>> metaById_;
+    std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>> metaById_;
     std::unordered_map<int32_t, std::string> libraries_;
-    std::unordered_map<int32_t, Value> objects_;
+    std::vector<Entry> pos_ids_, neg_ids_;
+    std::unordered_map<int32_t, Entry> other_ids_;
+    size_t objectCount_ = 0;
+    int top_ = 0;
+    std::vector<std::vector<int>> edges_;
     std::vector<Fixup> fixups_;
     std::vector<std::shared_ptr<ClassObject>> allObjects_;
     std::vector<std::shared_ptr<ArrayObject>> allArrays_;

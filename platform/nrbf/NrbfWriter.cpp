@@ -16,6 +16,7 @@ class Emitter {
 public:
     std::vector<uint8_t> Run(const std::shared_ptr<ClassObject>& root) {
         if (!root) throw std::invalid_argument("nrbf: no root object");
+        out_.reserve(16 * 1024);
         Rec(RecordType::SerializedStreamHeader);
         I32(1);
         I32(-1);
@@ -109,37 +110,52 @@ private:
     }
 
     static std::string Signature(const ClassObject& o) {
-        std::string s = o.name + '\0' + o.library + '\0';
-        for (const Member& m : o.members) {
-            s += m.name + '\0' + static_cast<char>(m.type.binaryType) + static_cast<char>(m.type.primitive) +
-                 m.type.className + '\0' + m.type.libraryName + '\0';
+        std::string s = o.Name() + '\0' + o.Library() + '\0';
+        for (size_t i = 0; i < o.MemberCount(); ++i) {
+            const MemberType& t = o.MemberTypeAt(i);
+            s += o.MemberName(i) + '\0' + static_cast<char>(t.binaryType) + static_cast<char>(t.primitive) + t.className +
+                 '\0' + t.libraryName + '\0';
         }
         return s;
     }
 
+    // The object id of the first record written with this class layout, or 0.
+    int32_t KnownMetadata(const ClassObject& o) {
+        if (auto it = byLayout_.find(o.Layout().get()); it != byLayout_.end()) return it->second;
+        auto it = metadata_.find(Signature(o));
+        int32_t id = it == metadata_.end() ? 0 : it->second;
+        if (id) byLayout_.emplace(o.Layout().get(), id);
+        return id;
+    }
+
+    void RememberMetadata(const ClassObject& o, int32_t id) {
+        metadata_.emplace(Signature(o), id);
+        byLayout_.emplace(o.Layout().get(), id);
+    }
+
     void WriteClass(const ClassObject& o, int32_t id) {
-        if (!o.library.empty()) Library(o.library);
-        for (const Member& m : o.members) EnsureLibraries(m.type);
-        std::string signature = Signature(o);
-        auto known = metadata_.find(signature);
-        if (known != metadata_.end()) {
+        if (!o.Library().empty()) Library(o.Library());
+        const size_t n = o.MemberCount();
+        for (size_t i = 0; i < n; ++i) EnsureLibraries(o.MemberTypeAt(i));
+        if (int32_t known = KnownMetadata(o)) {
             Rec(RecordType::ClassWithId);
             I32(id);
-            I32(known->second);
+            I32(known);
         } else {
-            metadata_.emplace(std::move(signature), id);
-            Rec(o.library.empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+            RememberMetadata(o, id);
+            Rec(o.Library().empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
             I32(id);
-            LengthPrefixed(o.name);
-            I32(static_cast<int32_t>(o.members.size()));
-            for (const Member& m : o.members) LengthPrefixed(m.name);
-            for (const Member& m : o.members) U8(static_cast<uint8_t>(m.type.binaryType));
-            for (const Member& m : o.members) AdditionalInfo(m.type);
-            if (!o.library.empty()) I32(libraries_.at(o.library));
+            LengthPrefixed(o.Name());
+            I32(static_cast<int32_t>(n));
+            for (size_t i = 0; i < n; ++i) LengthPrefixed(o.MemberName(i));
+            for (size_t i = 0; i < n; ++i) U8(static_cast<uint8_t>(o.MemberTypeAt(i).binaryType));
+            for (size_t i = 0; i < n; ++i) AdditionalInfo(o.MemberTypeAt(i));
+            if (!o.Library().empty()) I32(libraries_.at(o.Library()));
         }
-        for (const Member& m : o.members) {
-            if (m.type.binaryType == BinaryType::Primitive) WritePrimitive(m.type.primitive, m.value);
-            else WriteRecordValue(m.value);
+        for (size_t i = 0; i < n; ++i) {
+            const MemberType& t = o.MemberTypeAt(i);
+            if (t.binaryType == BinaryType::Primitive) WritePrimitive(t.primitive, o.ValueAt(i));
+            else WriteRecordValue(o.ValueAt(i));
         }
     }
 
@@ -214,6 +230,7 @@ private:
     std::deque<Value> queue_;
     std::map<std::string, int32_t> libraries_;
     std::unordered_map<std::string, int32_t> metadata_;
+    std::unordered_map<const ClassLayout*, int32_t> byLayout_;
 };
 
 }  // namespace

@@ -65,10 +65,5 @@ const std::shared_ptr<ArrayObject>& Value::AsArray() const {
     throw NrbfError("expected an array");
 }
 
-const Value* ClassObject::Find(std::string_view memberName) const {
-    for (const Member& m : members)
-        if (m.name == memberName) return &m.value;
-    return nullptr;
-}
 
 }  // namespace platform::nrbf

@@ -121,16 +121,12 @@ std::shared_ptr<platform::nrbf::ClassObject> Graph(const Player& p) {
     return platform::nrbf::NrbfReader::Read(bytes).root.AsObject();
 }
 
-void RemoveMember(platform::nrbf::ClassObject& o, const std::string& name) {
-    std::erase_if(o.members, [&](const platform::nrbf::Member& m) { return m.name == name; });
-}
-
 TEST_F(PlayerFileTest, OlderFilesWithoutLaterFieldsKeepTheDefaults) {
     Player p("Old", SampleCharacter(3));
     p.IsVIP = true;
     p.TrophyRoomData = NewList<TrophyRoomItem>();
     auto g = Graph(p);
-    for (const char* n : {"IsVIP", "CoinDropPopupTime", "TrophyRoomData", "FreeUnlockedCharactersReceived"}) RemoveMember(*g, n);
+    for (const char* n : {"IsVIP", "CoinDropPopupTime", "TrophyRoomData", "FreeUnlockedCharactersReceived"}) g->Remove(n);
     g->Add("SomethingRetired", platform::nrbf::MemberType::OfString(), platform::nrbf::Value::String("x"));
     auto back = PlayerFile::Read(platform::nrbf::NrbfWriter::Write(g));
     EXPECT_EQ(back->Name, "Old");
@@ -163,21 +159,16 @@ TEST_F(PlayerFileTest, FilesThatAreNotProfilesAreErrors) {
         std::function<void(ClassObject&)> reshape;
     };
     const Case cases[] = {
-        {"foreign root class", [](ClassObject& g) { g.name = "Gadget"; }},
-        {"foreign library", [](ClassObject& g) { g.library = "Other, Version=1.0.0.0"; }},
+        {"foreign root class", [](ClassObject& g) { g.SetName("Gadget"); }},
+        {"foreign library", [](ClassObject& g) { g.SetLibrary("Other, Version=1.0.0.0"); }},
         {"coins as text", [](ClassObject& g) {
-             for (auto& m : g.members)
-                 if (m.name == "Coins") m = {"Coins", MemberType::OfString(), Value::String("300")};
+             g.Set("Coins", MemberType::OfString(), Value::String("300"));
          }},
         {"list size beyond its items", [](ClassObject& g) {
-             auto& list = *g.Find("OwnedBalls")->AsObject();
-             for (auto& m : list.members)
-                 if (m.name == "_size") m.value = Value::Int32(3);
+             *g.Find("OwnedBalls")->AsObject()->Find("_size") = Value::Int32(3);
          }},
         {"negative list size", [](ClassObject& g) {
-             auto& list = *g.Find("OwnedBalls")->AsObject();
-             for (auto& m : list.members)
-                 if (m.name == "_size") m.value = Value::Int32(-1);
+             *g.Find("OwnedBalls")->AsObject()->Find("_size") = Value::Int32(-1);
          }},
         {"a key twice", [](ClassObject& g) {
              auto& d = *g.Find("AvailableCharacters")->AsObject();
@@ -185,12 +176,10 @@ TEST_F(PlayerFileTest, FilesThatAreNotProfilesAreErrors) {
              pairs->elements.push_back(pairs->elements[0]);
          }},
         {"a list where a record belongs", [](ClassObject& g) {
-             for (auto& m : g.members)
-                 if (m.name == "DailyEventsData") m.value = *g.Find("OwnedBalls");
+             *g.Find("DailyEventsData") = *g.Find("OwnedBalls");
          }},
         {"a date past the calendar", [](ClassObject& g) {
-             for (auto& m : g.members)
-                 if (m.name == "LuckyWheelTime") m.value = Value::DateTimeRaw(uint64_t(DateTime::MaxTicks) + 1);
+             *g.Find("LuckyWheelTime") = Value::DateTimeRaw(uint64_t(DateTime::MaxTicks) + 1);
          }},
     };
     for (const Case& c : cases) {

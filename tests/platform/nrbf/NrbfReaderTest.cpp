@@ -34,16 +34,16 @@ ReadResult Read(const ByteBuilder& b, const ReadOptions& options = {}) { return 
 TEST(NrbfReaderTest, ReadsAClassWithPrimitiveAndStringMembers) {
     ReadResult r = Read(BoxStream());
     const auto& box = r.root.AsObject();
-    EXPECT_EQ(box->name, "Box");
-    EXPECT_EQ(box->library, "Lib, Version=1.0.0.0");
+    EXPECT_EQ(box->Name(), "Box");
+    EXPECT_EQ(box->Library(), "Lib, Version=1.0.0.0");
     EXPECT_FALSE(box->isValueType);
-    ASSERT_EQ(box->members.size(), 5u);
+    ASSERT_EQ(box->MemberCount(), 5u);
     EXPECT_EQ(box->Find("Count")->AsInt32(), -3);
     EXPECT_TRUE(box->Find("On")->AsBool());
     EXPECT_EQ(box->Find("Label")->AsString(), "hi");
     EXPECT_EQ(box->Find("Stamp")->AsUInt32(), 7u);
     EXPECT_EQ(box->Find("When")->AsDateTimeRaw(), (uint64_t{2} << 62) | 5);
-    EXPECT_EQ(box->members[2].type, MemberType::OfString());
+    EXPECT_EQ(box->MemberTypeAt(2), MemberType::OfString());
     EXPECT_EQ(box->Find("Missing"), nullptr);
     EXPECT_EQ(r.bytesRead, BoxStream().bytes.size());
     EXPECT_THROW(box->Find("Count")->AsBool(), NrbfError);
@@ -93,7 +93,7 @@ TEST(NrbfReaderTest, SharedTargetsStringReferencesAndInlineStructs) {
     EXPECT_EQ(root->Find("Again")->AsString(), "shared");
     const auto& inner = root->Find("Inner")->AsObject();
     EXPECT_TRUE(inner->isValueType);
-    EXPECT_EQ(inner->name, "Pair");
+    EXPECT_EQ(inner->Name(), "Pair");
     EXPECT_EQ(inner->Find("a")->AsInt32(), 10);
     EXPECT_TRUE(inner->Find("b")->IsNull());
     const auto& inner2 = root->Find("Inner2")->AsObject();
@@ -130,8 +130,8 @@ TEST(NrbfReaderTest, SystemClassesAndLibrariesInsideValues) {
     b.I32(0).End();
     ReadResult r = Read(b);
     const auto& list = r.root.AsObject();
-    EXPECT_TRUE(list->library.empty());
-    EXPECT_EQ(list->Find("_items")->AsObject()->library, "Late");
+    EXPECT_TRUE(list->Library().empty());
+    EXPECT_EQ(list->Find("_items")->AsObject()->Library(), "Late");
     EXPECT_EQ(list->Find("_size")->AsInt32(), 0);
 }
 
@@ -200,6 +200,10 @@ std::vector<BadCase> BadCases() {
     add("reference cycle", "reference cycle", rootWith([](ByteBuilder& b) {
             b.U8({5}).I32(1).Str("R").I32(1).Str("next").U8({4}).Str("R").I32(2).I32(2).Ref(3);
             b.U8({1}).I32(3).I32(1).Ref(1);
+        }));
+    add("reference to a nested value", "nested in another record", rootWith([](ByteBuilder& b) {
+            b.U8({5}).I32(1).Str("R").I32(2).Str("in").Str("again").U8({4, 2}).Str("P").I32(2).I32(2);
+            b.U8({5}).I32(-1).Str("P").I32(0).I32(2).Ref(-1);
         }));
     add("self reference", "reference cycle", rootWith([](ByteBuilder& b) { b.U8({5}).I32(1).Str("R").I32(1).Str("me").U8({2}).I32(2).Ref(1); }));
     add("nested too deep", "nested too deep", [] {

@@ -55,7 +55,7 @@ TEST(NrbfWriterTest, RoundTripKeepsSharingNullsAndKinds) {
     list->Add("_size", MemberType::OfPrimitive(PrimitiveType::Int32), Value::Int32(0));
     auto root = std::make_shared<ClassObject>("Root", "Lib");
     root->Add("A", MemberType::OfPrimitiveArray(PrimitiveType::Int32), Value::Array(shared));
-    root->Add("B", MemberType::OfSystemClass(list->name), Value::Object(list));
+    root->Add("B", MemberType::OfSystemClass(list->Name()), Value::Object(list));
     root->Add("Things", MemberType::OfClass("Pair[]", "Lib"), Value::Array(things));
     root->Add("When", MemberType::OfPrimitive(PrimitiveType::DateTime), Value::DateTimeRaw((uint64_t{3} << 62) | 99));
     root->Add("Version", MemberType::OfPrimitive(PrimitiveType::UInt32), Value::UInt32(0xFFFFFFFF));
@@ -70,7 +70,7 @@ TEST(NrbfWriterTest, RoundTripKeepsSharingNullsAndKinds) {
     EXPECT_EQ(r.bytesRead, bytes.size());
     const auto& back = r.root.AsObject();
     EXPECT_EQ(back->Find("A")->AsArray().get(), back->Find("B")->AsObject()->Find("_items")->AsArray().get());
-    EXPECT_TRUE(back->Find("B")->AsObject()->library.empty());
+    EXPECT_TRUE(back->Find("B")->AsObject()->Library().empty());
     const auto& t = back->Find("Things")->AsArray()->elements;
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0].AsObject().get(), t[3].AsObject().get());
@@ -113,10 +113,10 @@ TEST(NrbfWriterTest, ValuesThatDoNotFitTheirTypeAreRefused) {
     auto root = std::make_shared<ClassObject>("R", "Lib");
     root->Add("n", MemberType::OfPrimitive(PrimitiveType::Int32), Value::String("x"));
     EXPECT_THROW(NrbfWriter::Write(root), std::invalid_argument);
-    root->members.clear();
+    root->Clear();
     root->Add("n", MemberType::OfPrimitive(PrimitiveType::Int32), Value::UInt32(1));
     EXPECT_THROW(NrbfWriter::Write(root), std::invalid_argument);
-    root->members.clear();
+    root->Clear();
     root->Add("s", MemberType::OfString(), Value::Int32(1));
     EXPECT_THROW(NrbfWriter::Write(root), std::invalid_argument);
     EXPECT_THROW(NrbfWriter::Write(nullptr), std::invalid_argument);
