@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -106,6 +107,7 @@ Canvas* Canvas::Of(const GameObject* go) {
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : RootCanvases()) {
         c->Fit();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
         // Settle every rectangle below (re-parentings done through the Transform).
         std::vector<Transform*> stack{c->transform()};
         while (!stack.empty()) {
