@@ -6,11 +6,13 @@
 namespace vq {
 
 std::string Usage() {
-    return "usage: volquarin [--data-dir DIR] [--headless] [--seconds N] [--seed N]\n"
+    return "usage: volquarin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--offline] [--backend FILE]\n"
            "  --data-dir DIR  folder for the profile, preferences and saved files\n"
            "  --headless      no window; the virtual clock runs as fast as the CPU allows\n"
            "  --seconds N     stop after N seconds of game time\n"
-           "  --seed N        seed every random source\n";
+           "  --seed N        seed every random source\n"
+           "  --offline       run without a network (the start-up shows its connection error)\n"
+           "  --backend FILE  the backend's database file (default: Backend.sqlite in the data folder)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home) {
@@ -26,6 +28,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--backend") {
+            if (!value(v) || v.empty()) return fail("--backend needs a file");
+            o.backendFile = v;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

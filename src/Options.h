@@ -15,6 +15,10 @@ struct Options {
     std::optional<double> seconds;
     std::optional<std::uint32_t> seed;
     bool help = false;
+    /// No network: reachability reads none and every backend call fails.
+    bool offline = false;
+    /// The backend file; two processes given one file share accounts, leaderboards and matchmaking.
+    std::filesystem::path backendFile;
 };
 
 struct ParseResult {

@@ -7,7 +7,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "platform/backend/BackendSettings.h"
 #include "scenes/boot/BootScene.h"
+#include "services/backend/BackendService.h"
 #include "src/Options.h"
 
 namespace {
@@ -37,7 +39,14 @@ int main(int argc, char** argv) {
         eo.headless = opt.headless;
         eo.seed = opt.seed;
         engine::Engine eng(eo);
+        if (opt.offline) eng.facts().reachability = engine::NetworkReachability::NotReachable;
 
+        platform::BackendSettings backend;
+        backend.File = opt.backendFile;
+        backend.Offline = opt.offline;
+        vq::BackendService::Configure(backend);
+
+        eng.sceneLoaded().Add([](const std::string& name) { engine::Debug::Log("Scene loaded: " + name); });
         vq::scenes::RegisterBootScene();
         eng.LoadSceneNow(vq::scenes::BootSceneName);
 

@@ -80,6 +80,8 @@ public:
     void RemoveHook(int id);
 
     TimeState& time() { return time_; }
+    /// The seed of a seeded run.
+    std::optional<std::uint32_t> seed() const { return options_.seed; }
     ApplicationFacts& facts() { return facts_; }
     PreferenceStore& prefs() { return *prefs_; }
     ResourceCache& resources() { return resources_; }

@@ -21,6 +21,11 @@ TEST(Options, ValuesAreParsed) {
     EXPECT_DOUBLE_EQ(*r.options->seconds, 2.5);
     EXPECT_EQ(*r.options->seed, 42u);
     EXPECT_EQ(r.options->dataDir, "/tmp/x");
+    EXPECT_FALSE(r.options->offline);
+    r = ParseOptions({"--offline", "--backend", "/tmp/shared.sqlite"}, nullptr, "/h");
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->offline);
+    EXPECT_EQ(r.options->backendFile, "/tmp/shared.sqlite");
 }
 
 TEST(Options, BadInputIsRefusedWithAReason) {
@@ -36,6 +41,7 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {{"--seed", "-3"}, "-3"},
         {{"--seed", "99999999999"}, "99999999999"},
         {{"--data-dir"}, "--data-dir"},
+        {{"--backend"}, "--backend"},
     };
     for (auto& c : cases) {
         auto r = ParseOptions(c.args, nullptr, "/h");
