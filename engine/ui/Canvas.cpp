@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -87,6 +89,16 @@ Vector2 Canvas::CanvasToScreenPosition(Vector2 p) const {
 Vector2 Canvas::ViewportToCanvasPosition(Vector2 v) const {
     Vector2 size = rectTransform()->sizeDelta();
     return {(v.x - 0.5f) * size.x, (v.y - 0.5f) * size.y};
+}
+
+Vector2 Canvas::WorldToCanvasPosition(Vector3 world, const Camera* camera) const {
+    if (!camera) camera = Camera::main();
+    if (!camera) {
+        Debug::LogError("No camera to see the world point from (and no main camera)");
+        return {};
+    }
+    Vector3 v = camera->WorldToViewportPoint(world);
+    return ViewportToCanvasPosition({v.x, v.y});
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {

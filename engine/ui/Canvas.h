@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 class Canvas : public Component {
@@ -42,6 +43,9 @@ public:
     Vector2 CanvasToScreenPosition(Vector2 canvasPoint) const;
     /// ((x - 0.5) * width, (y - 0.5) * height) of the canvas rectangle.
     Vector2 ViewportToCanvasPosition(Vector2 viewport) const;
+    /// The canvas point over a world point seen by a camera (the main camera when none); zero, and an error
+    /// logged, without a camera.
+    Vector2 WorldToCanvasPosition(Vector3 world, const Camera* camera = nullptr) const;
 
     /// Places a root screen-space canvas over the current screen size.
     void Fit();

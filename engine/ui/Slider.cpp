@@ -11,7 +11,7 @@ namespace engine {
 
 float Slider::Clamp(float v) const {
     float c = Mathf::Clamp(v, min_, max_);
-    return wholeNumbers_ ? std::round(c) : c;
+    return wholeNumbers_ ? Mathf::Round(c) : c;  // halves to the even neighbour
 }
 
 void Slider::Set(float v, bool notify) {

@@ -39,6 +39,9 @@ TEST_F(SliderTest, ValuesAreClampedAndReportedOnlyWhenTheyChange) {
     slider->SetWholeNumbers(true);
     slider->SetValue(2.6f);
     EXPECT_EQ(slider->value(), 3);
+    slider->SetValue(2.5f);
+    EXPECT_EQ(slider->value(), 2);  // halves go to the even neighbour
+    slider->SetValue(3);
     slider->SetValueWithoutNotify(1);
     EXPECT_EQ(values.back(), 3);
     EXPECT_EQ(slider->value(), 1);

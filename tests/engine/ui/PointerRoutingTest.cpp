@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/RectMask2D.h"
@@ -189,4 +190,15 @@ TEST_F(PointerRoutingTest, DrawOrderListsWhatIsShown) {
     group->SetAlpha(0.5f);
     top->GetComponent<Image>()->SetColor(Color(1, 1, 1, 0.5f));
     EXPECT_FLOAT_EQ(top->GetComponent<Image>()->EffectiveAlpha(), 0.25f);
+}
+
+TEST_F(PointerRoutingTest, TriggersReportPressAndReleaseOfAHeldControl) {
+    auto* trigger = top->gameObject()->AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    trigger->pointerDown().Add([&](PointerEventData&) { seen.push_back("down@" + std::to_string(Time::frameCount())); });
+    trigger->pointerUp().Add([&](PointerEventData&) { seen.push_back("up@" + std::to_string(Time::frameCount())); });
+    Input::script().Tap(0.001, Screen({50, 0}), 0.5f);
+    eng.RunFor(0.6, 0.01f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down@1", "up@51"}));
+    EXPECT_EQ(upper, 1);  // the button beside it still clicks
 }

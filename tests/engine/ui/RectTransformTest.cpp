@@ -144,6 +144,17 @@ TEST_F(UiTest, ViewportToCanvasUsesTheCanvasSize) {
     EXPECT_VEC2_NEAR(root->sizeDelta(), Vector2(1080, 1920), 1e-4f);
 }
 
+TEST_F(UiTest, WorldPointsMapOntoTheCanvasThroughACamera) {
+    EXPECT_EQ(canvas->WorldToCanvasPosition({0, 0, 5}), Vector2(0, 0));
+    EXPECT_TRUE(log.Contains("camera"));
+    auto* camObject = GameObject::Create("Main Camera");
+    camObject->tag = "MainCamera";
+    auto* cam = camObject->AddComponent<Camera>();
+    EXPECT_VEC2_NEAR(canvas->WorldToCanvasPosition({0, 0, 5}), Vector2(0, 0), 1e-3f);
+    Vector3 topRight = cam->ViewportToWorldPoint({1, 1, 5});
+    EXPECT_VEC2_NEAR(canvas->WorldToCanvasPosition(topRight), Vector2(540, 960), 1e-2f);
+}
+
 TEST_F(UiTest, WorldSpaceCanvasIsHitThroughTheCamera) {
     auto* camObject = GameObject::Create("Main Camera");
     camObject->tag = "MainCamera";
