@@ -10,11 +10,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendOperation.h"
 #include "platform/backend/DeviceIdFile.h"
 #include "platform/backend/RandomToken.h"
 #include "services/backend/MainThreadBackendDispatcher.h"
+#include "services/backend/MatchmakingAttributes.h"
 
 namespace vq {
 
@@ -426,6 +428,98 @@ void BackendService::GetHallOfFame() {
             }
         }),
         AliveFailure([](BackendService& s, const BackendError& error) { s.ReportFailure(error); }));
+}
+
+// Friend matchmaking -------------------------------------------------------------------------------------------
+
+void BackendService::CreateMatch() {
+    static constexpr const char* letters[] = {"R", "G", "B"};
+    matchPassword.clear();
+    for (int i = 0; i < 6; ++i) matchPassword += letters[engine::Random::Range(0, 3)];
+    RequestTicket(0, matchPassword);
+}
+
+void BackendService::JoinMatch(const std::string& password) { RequestTicket(1, password); }
+
+void BackendService::RequestTicket(int id, const std::string& password) {
+    Player* player = Hub().LocalProfile();
+    if (!player) {
+        engine::Debug::LogError("ERROR: there is no local profile to make a ticket from");
+        return;
+    }
+    const MatchmakingAttributes attributes{password, player->Name,        player->Cups,          id,
+                                           player->CharacterId, player->Country, player->SelectedBallId};
+    platform::CreateMatchmakingTicketRequest request{
+        {{EntityId, platform::PlayerEntityType}, attributes.ToJson()}, TicketGiveUpSeconds, FriendMatchQueue};
+    Client().CreateMatchmakingTicket(
+        request,
+        Alive<platform::CreateMatchmakingTicketResult>(
+            [](BackendService& s, const platform::CreateMatchmakingTicketResult& created) {
+                s.TicketId = created.TicketId;
+                s.StopTicketPoll();
+                s.pollTicketRoutine = s.StartCoroutine(s.PollTicket());
+                s.TicketCreated(s.matchPassword);
+            }),
+        [](const BackendError& error) { engine::Debug::LogError(error.Report); });
+}
+
+void BackendService::StopTicketPoll() {
+    if (pollTicketRoutine) StopCoroutine(pollTicketRoutine);
+    pollTicketRoutine = {};
+}
+
+engine::Routine BackendService::PollTicket() {
+    // Each read goes out on time, whether or not the previous one has been answered.
+    while (true) {
+        RequestTicketState(TicketId);
+        co_await engine::WaitForSeconds{TicketPollSeconds};
+    }
+}
+
+void BackendService::RequestTicketState(const std::string& ticketId) {
+    Client().GetMatchmakingTicket(
+        ticketId, FriendMatchQueue,
+        Alive<platform::MatchmakingTicketResult>([ticketId](BackendService& s, const platform::MatchmakingTicketResult& ticket) {
+            // The state of a ticket that a newer one has replaced leaves the newer ticket's poll running.
+            if (ticketId != s.TicketId) return;
+            if (ticket.Status == platform::TicketStatus::Matched) {
+                s.StopTicketPoll();
+                s.ReadMatch(ticket.MatchId);
+            } else if (ticket.Status == platform::TicketStatus::Canceled) {
+                s.StopTicketPoll();
+            }
+        }),
+        [](const BackendError& error) { engine::Debug::LogError(error.Report); });
+}
+
+void BackendService::ReadMatch(const std::string& matchId) {
+    Client().GetMatch(matchId, FriendMatchQueue, true,
+                      Alive<platform::MatchResult>([](BackendService& s, const platform::MatchResult& match) {
+                          s.matchDetails = match;
+                          s.MatchStarted();
+                      }),
+                      [](const BackendError& error) { engine::Debug::LogError(error.Report); });
+}
+
+void BackendService::CloseAllTickets() {
+    Client().CancelAllMatchmakingTickets({EntityId, platform::PlayerEntityType}, FriendMatchQueue, {},
+                                         [](const BackendError& error) { engine::Debug::LogError(error.Report); });
+}
+
+bool BackendService::ReadOpponent(bool isHost) {
+    const int otherSide = isHost ? 1 : 0;
+    Opponent = vq::Opponent();
+    for (const auto& member : matchDetails.Members) {
+        try {
+            Opponent = RecordsJson::OpponentFromJson(member.Attributes);
+        } catch (const std::exception& e) {
+            // The attributes come from the other device: what cannot be read is not taken.
+            engine::Debug::LogWarning(std::string("A match member's attributes cannot be read: ") + e.what());
+            continue;
+        }
+        if (Opponent.id == otherSide) return true;
+    }
+    return false;
 }
 
 }  // namespace vq

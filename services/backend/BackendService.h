@@ -1,13 +1,14 @@
 #pragma once
 // The game's wrapper around the backend client: login, the cloud copy of the profile, the public profile,
-// display name and avatar, statistics, leaderboards and the hall of fame. Every answer arrives later, on the
-// main thread, through the backend client's callbacks.
+// display name and avatar, statistics, leaderboards, the hall of fame and friend matchmaking. Every answer
+// arrives later, on the main thread, through the backend client's callbacks.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/records/Opponent.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "framework/base/MonoSingleton.h"
@@ -105,6 +106,39 @@ public:
     /// Reads the hall of fame into the hub's `HallOfFame`.
     void GetHallOfFame();
 
+    // Friend matchmaking --------------------------------------------------------------------------------------
+    static constexpr const char* FriendMatchQueue = "FriendMatch";
+    /// How long a ticket waits for its partner.
+    static constexpr int TicketGiveUpSeconds = 3599;
+    /// Seconds between two reads of the ticket's state.
+    static constexpr float TicketPollSeconds = 7.0f;
+
+    /// Raised with `matchPassword` when the backend has created a ticket.
+    engine::Event<const std::string&> TicketCreated;
+    /// Raised when the match of a matched ticket has been read into `matchDetails`.
+    engine::Event<> MatchStarted;
+    /// The id of the last ticket created.
+    std::string TicketId;
+    /// The last match read: its id (the real-time room) and its members with their attributes.
+    platform::MatchResult matchDetails;
+    /// The other player of the match, as ReadOpponent found it.
+    vq::Opponent Opponent;
+    /// The running ticket poll, if any.
+    engine::Coroutine pollTicketRoutine;
+    /// The code made by the last CreateMatch.
+    std::string matchPassword;
+
+    /// Makes a new six-letter code of R, G and B and asks for a ticket as the match's creator (id 0).
+    void CreateMatch();
+    /// Asks for a ticket with the friend's code as the match's joiner (id 1).
+    void JoinMatch(const std::string& password);
+    /// Cancels every waiting ticket of the player in the friend queue.
+    void CloseAllTickets();
+    /// Replaces `Opponent` from `matchDetails`: members are read in order and the first one of the other side
+    /// (id 1 for the host, 0 for the joiner) is kept; when there is none the last member read stays. A member
+    /// whose attributes cannot be read is passed over. Answers whether the other side was found.
+    bool ReadOpponent(bool isHost);
+
     // Wiring -----------------------------------------------------------------------------------------------
     /// The backend client, opened from the settings at first use.
     platform::BackendClient& Client();
@@ -138,6 +172,12 @@ private:
     void RequestAllTimePage(std::shared_ptr<platform::LeaderboardResult> target, int start);
     void ReportFailure(const platform::BackendError& error);
     void RequestPosition(const std::string& statistic, const std::string& Id, RankCallback callback);
+
+    void RequestTicket(int id, const std::string& password);
+    engine::Routine PollTicket();
+    void StopTicketPoll();
+    void RequestTicketState(const std::string& ticketId);
+    void ReadMatch(const std::string& matchId);
 
     std::string backendPlayerId;
     std::unique_ptr<platform::BackendClient> client_;
