@@ -4,7 +4,10 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
+#include "engine/anim/Animation.h"
+#include "engine/core/Random.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 
@@ -165,6 +168,32 @@ bool SceneObjectUtils::CheckPositionInCameraView(engine::Camera* camera, engine:
     Require(camera);
     engine::Vector3 v = camera->WorldToViewportPoint(position);
     return v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
+}
+
+std::vector<std::string> SceneObjectUtils::getAnimationsNames(GameObject* object) {
+    Require(object);
+    auto* animation = object->GetComponent<engine::Animation>();
+    Require(animation);
+    std::vector<std::string> names;
+    for (auto* state : animation->states()) names.push_back(state->name());
+    return names;
+}
+
+std::string SceneObjectUtils::getRandomAnimation(GameObject* object, std::string_view name) {
+    auto lower = [](std::string_view text) {
+        std::string out(text);
+        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    const std::string wanted = lower(name);
+    std::vector<std::string> found;
+    for (auto& n : getAnimationsNames(object))
+        if (lower(n).find(wanted) != std::string::npos) found.push_back(n);
+    if (found.empty()) {
+        if (name == "Walk") return getRandomAnimation(object, "Fly");
+        throw std::out_of_range("no animation state matches '" + std::string(name) + "'");
+    }
+    return found[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(found.size())))];
 }
 
 }  // namespace vq

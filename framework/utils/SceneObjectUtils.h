@@ -28,6 +28,11 @@ public:
     static void AlignZ(GameObject* root);
     /// The first direct child named exactly name (case-sensitive), or none.
     static GameObject* childByName(GameObject* parent, std::string_view name);
+    /// The state names of the object's legacy animation component, in the component's order.
+    static std::vector<std::string> getAnimationsNames(GameObject* object);
+    /// A random one of the state names containing `name` (ignoring case); "Walk" falls back to "Fly". Throws
+    /// std::out_of_range when no name matches.
+    static std::string getRandomAnimation(GameObject* object, std::string_view name);
     /// Sets the layer where it differs, then on each child.
     static void setLayer(GameObject* object, int layer);
     /// Sets the layer of the component's object, then of each child.

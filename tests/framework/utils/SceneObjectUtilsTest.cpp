@@ -11,6 +11,8 @@
 #include "framework/utils/SceneObjectUtils.h"
 #include "framework/utils/SmoothFollow.h"
 #include "framework/utils/UiRectUtil.h"
+#include "engine/anim/Animation.h"
+#include <set>
 
 using engine::GameObject;
 using engine::Transform;
@@ -310,4 +312,19 @@ TEST_F(SceneObjects, BoxOverlapInTheXyPlane) {
         EXPECT_EQ(SceneObjectUtils::intersects(c.second, c.first), c.overlap) << c.name << ", the other way";
     }
     EXPECT_THROW(SceneObjectUtils::intersectBox(nullptr, cases[0].first), vq::NullReferenceError);
+}
+
+TEST_F(SceneObjects, AnimationNamesAndTheRandomPick) {
+    auto* go = engine::GameObject::Create("bird");
+    auto* anim = go->AddComponent<engine::Animation>();
+    for (const char* n : {"Idle", "FlyUp", "FlyDown", "Jump"})
+        anim->AddClip(std::make_shared<engine::AnimationClip>(n, 1.0f), n);
+    EXPECT_EQ(SceneObjectUtils::getAnimationsNames(go), (std::vector<std::string>{"Idle", "FlyUp", "FlyDown", "Jump"}));
+    std::set<std::string> picks;
+    for (int i = 0; i < 100; ++i) picks.insert(SceneObjectUtils::getRandomAnimation(go, "fly"));
+    EXPECT_EQ(picks, (std::set<std::string>{"FlyUp", "FlyDown"}));
+    // "Walk" falls back to "Fly"; any other name without a match (even "walk") is an error.
+    EXPECT_NE(SceneObjectUtils::getRandomAnimation(go, "Walk").find("Fly"), std::string::npos);
+    EXPECT_THROW(SceneObjectUtils::getRandomAnimation(go, "walk"), std::out_of_range);
+    EXPECT_THROW(SceneObjectUtils::getAnimationsNames(engine::GameObject::Create("plain")), vq::NullReferenceError);
 }
