@@ -1,6 +1,50 @@
 #include "platform/nrbf/ClassObject.h"
 
+#include <utility>
+
 namespace platform::nrbf {
+
+void ClassObject::Values::resize(size_t n) {
+    if (heap_.empty() && n <= InlineCount) {
+        for (size_t i = n; i < size_; ++i) inline_[i] = Value();
+    } else {
+        if (heap_.empty()) {
+            heap_.reserve(n);
+            for (size_t i = 0; i < size_; ++i) heap_.push_back(std::exchange(inline_[i], Value()));
+        }
+        heap_.resize(n);
+    }
+    size_ = n;
+}
+
+void ClassObject::Values::push_back(Value v) {
+    if (heap_.empty() && size_ < InlineCount) {
+        inline_[size_++] = std::move(v);
+        return;
+    }
+    if (heap_.empty()) {
+        heap_.reserve(InlineCount * 2);
+        for (size_t i = 0; i < size_; ++i) heap_.push_back(std::exchange(inline_[i], Value()));
+    }
+    heap_.push_back(std::move(v));
+    ++size_;
+}
+
+void ClassObject::Values::erase(size_t i) {
+    if (heap_.empty()) {
+        for (size_t k = i; k + 1 < size_; ++k) inline_[k] = std::move(inline_[k + 1]);
+        inline_[size_ - 1] = Value();
+    } else {
+        heap_.erase(heap_.begin() + i);
+    }
+    --size_;
+}
+
+void ClassObject::Values::clear() {
+    for (auto& v : inline_) v = Value();
+    heap_.clear();
+    size_ = 0;
+}
 
 ClassObject::ClassObject(std::string name, std::string library, bool isValueType) : isValueType(isValueType) {
     auto layout = std::make_shared<ClassLayout>();
@@ -41,7 +85,7 @@ bool ClassObject::Remove(std::string_view memberName) {
     ClassLayout& l = OwnLayout();
     l.names.erase(l.names.begin() + *i);
     l.types.erase(l.types.begin() + *i);
-    values_.erase(values_.begin() + *i);
+    values_.erase(*i);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,9 +50,27 @@ public:
     std::optional<size_t> IndexOf(std::string_view memberName, size_t hint = 0) const;
 
 private:
+    // The values: a few kept in the object itself (most classes of a graph are small), more on the heap.
+    class Values {
+    public:
+        size_t size() const { return size_; }
+        Value& operator[](size_t i) { return heap_.empty() ? inline_[i] : heap_[i]; }
+        const Value& operator[](size_t i) const { return heap_.empty() ? inline_[i] : heap_[i]; }
+        void resize(size_t n);
+        void push_back(Value v);
+        void erase(size_t i);
+        void clear();
+
+    private:
+        static constexpr size_t InlineCount = 6;
+        std::array<Value, InlineCount> inline_;
+        std::vector<Value> heap_;
+        size_t size_ = 0;
+    };
+
     ClassLayout& OwnLayout();
     std::shared_ptr<const ClassLayout> layout_;
-    std::vector<Value> values_;
+    Values values_;
 };
 
 }  // namespace platform::nrbf

@@ -49,13 +49,22 @@ bool ValidUtf8(const uint8_t* p, size_t n) {
 
 class Parser {
 public:
-    Parser(std::span<const uint8_t> data, const ReadOptions& options) : d_(data), opt_(options) {}
+    Parser(std::span<const uint8_t> data, const ReadOptions& options) : d_(data), opt_(options) {
+        size_t guess = std::min<size_t>(d_.size() / 8 + 1, 1024);
+        pos_ids_.reserve(guess);
+        neg_ids_.reserve(guess);
+    }
 
     ~Parser() {
         if (ok_) return;
         // Break whatever references were already joined so that nothing outlives a failed read.
-        for (auto& o : allObjects_) o->Clear();
-        for (auto& a : allArrays_) a->elements.clear();
+        auto breakUp = [](Entry& e) {
+            if (e.value.IsObject()) e.value.AsObject()->Clear();
+            else if (e.value.IsArray()) e.value.AsArray()->elements.clear();
+        };
+        for (auto& e : pos_ids_) breakUp(e);
+        for (auto& e : neg_ids_) breakUp(e);
+        for (auto& [id, e] : other_ids_) breakUp(e);
     }
 
     ReadResult Run() {
@@ -118,10 +127,12 @@ private:
         const size_t limit = d_.size() + 1;  // a record takes at least one byte
         Entry* e = nullptr;
         if (id > 0 && static_cast<size_t>(id) < limit) {
-            if (pos_ids_.size() <= static_cast<size_t>(id)) pos_ids_.resize(std::min(limit, std::max<size_t>(id + 1, pos_ids_.size() * 2)));
+            if (pos_ids_.size() <= static_cast<size_t>(id))
+                pos_ids_.resize(std::min(limit, std::max<size_t>({static_cast<size_t>(id) + 1, pos_ids_.size() * 2, pos_ids_.capacity()})));
             e = &pos_ids_[id];
         } else if (id < 0 && id > INT32_MIN && static_cast<size_t>(-id) < limit) {
-            if (neg_ids_.size() <= static_cast<size_t>(-id)) neg_ids_.resize(std::min(limit, std::max<size_t>(-id + 1, neg_ids_.size() * 2)));
+            if (neg_ids_.size() <= static_cast<size_t>(-id))
+                neg_ids_.resize(std::min(limit, std::max<size_t>({static_cast<size_t>(-id) + 1, neg_ids_.size() * 2, neg_ids_.capacity()})));
             e = &neg_ids_[-id];
         } else {
             e = &other_ids_[id];
@@ -142,7 +153,7 @@ private:
     uint64_t LittleEndian(int bytes) {
         Need(bytes);
         uint64_t v = 0;
-        for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(d_[pos_ + i]) << (8 * i);
+        std::memcpy(&v, d_.data() + pos_, bytes);  // the format and this machine are little-endian
         pos_ += bytes;
         return v;
     }
@@ -188,7 +199,7 @@ private:
             pos_ += len - 1;
             p.bits = cp;
         } else if (type == PrimitiveType::Decimal) {
-            p.decimalText = LengthPrefixed();
+            p.decimalText = std::make_shared<const std::string>(LengthPrefixed());
         } else {
             throw NrbfError("bad primitive type");
         }
@@ -269,7 +280,6 @@ private:
         }
         if (rt != RecordType::ClassWithId) metaById_[id] = meta;
         auto obj = std::make_shared<ClassObject>(isInline, meta);
-        allObjects_.push_back(obj);
         Register(id, Value::Object(obj), isInline);
         for (size_t i = 0; i < obj->MemberCount(); ++i) {
             const MemberType& t = obj->MemberTypeAt(i);
@@ -344,7 +354,6 @@ private:
                 throw NrbfError("array beyond the stream");
         }
         auto arr = std::make_shared<ArrayObject>(elementType);
-        allArrays_.push_back(arr);
         Register(id, Value::Array(arr), depth > 0);
         arr->elements.reserve(std::min<size_t>(length, Left()));
         while (arr->elements.size() < static_cast<size_t>(length)) {
@@ -418,8 +427,6 @@ private:
     int top_ = 0;
     std::vector<std::vector<int>> edges_;
     std::vector<Fixup> fixups_;
-    std::vector<std::shared_ptr<ClassObject>> allObjects_;
-    std::vector<std::shared_ptr<ArrayObject>> allArrays_;
 };
 
 }  // namespace

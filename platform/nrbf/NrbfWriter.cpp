@@ -1,5 +1,6 @@
 #include "platform/nrbf/NrbfWriter.h"
 
+#include <cstring>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -39,7 +40,9 @@ private:
     void U8(uint8_t v) { out_.push_back(v); }
     void Rec(RecordType rt) { U8(static_cast<uint8_t>(rt)); }
     void LittleEndian(uint64_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        size_t at = out_.size();
+        out_.resize(at + bytes);
+        std::memcpy(out_.data() + at, &v, bytes);  // the format and this machine are little-endian
     }
     void I32(int32_t v) { LittleEndian(static_cast<uint32_t>(v), 4); }
     void Utf8(uint32_t cp) {
@@ -76,7 +79,7 @@ private:
         const Primitive& p = v.AsPrimitive();
         if (int size = FixedSize(type)) LittleEndian(p.bits, size);
         else if (type == PrimitiveType::Char) Utf8(static_cast<uint32_t>(p.bits));
-        else if (type == PrimitiveType::Decimal) LengthPrefixed(p.decimalText);
+        else if (type == PrimitiveType::Decimal) LengthPrefixed(p.decimalText ? *p.decimalText : std::string());
         else throw std::invalid_argument("nrbf: bad primitive type");
     }
 
@@ -110,39 +113,42 @@ private:
     }
 
     static std::string Signature(const ClassObject& o) {
-        std::string s = o.Name() + '\0' + o.Library() + '\0';
+        std::string s;
+        auto add = [&s](const std::string& part) {
+            s += part;
+            s += '\0';
+        };
+        add(o.Name());
+        add(o.Library());
         for (size_t i = 0; i < o.MemberCount(); ++i) {
             const MemberType& t = o.MemberTypeAt(i);
-            s += o.MemberName(i) + '\0' + static_cast<char>(t.binaryType) + static_cast<char>(t.primitive) + t.className +
-                 '\0' + t.libraryName + '\0';
+            add(o.MemberName(i));
+            s += static_cast<char>(t.binaryType);
+            s += static_cast<char>(t.primitive);
+            add(t.className);
+            add(t.libraryName);
         }
         return s;
     }
 
-    // The object id of the first record written with this class layout, or 0.
-    int32_t KnownMetadata(const ClassObject& o) {
+    // The object id of the first record written with this class layout, or 0 after noting this one as the first.
+    int32_t KnownMetadata(const ClassObject& o, int32_t id) {
         if (auto it = byLayout_.find(o.Layout().get()); it != byLayout_.end()) return it->second;
-        auto it = metadata_.find(Signature(o));
-        int32_t id = it == metadata_.end() ? 0 : it->second;
-        if (id) byLayout_.emplace(o.Layout().get(), id);
-        return id;
-    }
-
-    void RememberMetadata(const ClassObject& o, int32_t id) {
-        metadata_.emplace(Signature(o), id);
-        byLayout_.emplace(o.Layout().get(), id);
+        auto [it, fresh] = metadata_.emplace(Signature(o), id);
+        byLayout_.emplace(o.Layout().get(), it->second);
+        return fresh ? 0 : it->second;
     }
 
     void WriteClass(const ClassObject& o, int32_t id) {
-        if (!o.Library().empty()) Library(o.Library());
         const size_t n = o.MemberCount();
-        for (size_t i = 0; i < n; ++i) EnsureLibraries(o.MemberTypeAt(i));
-        if (int32_t known = KnownMetadata(o)) {
+        if (int32_t known = KnownMetadata(o, id)) {
             Rec(RecordType::ClassWithId);
             I32(id);
             I32(known);
         } else {
-            RememberMetadata(o, id);
+            // Library records must come before the record that names them.
+            if (!o.Library().empty()) Library(o.Library());
+            for (size_t i = 0; i < n; ++i) EnsureLibraries(o.MemberTypeAt(i));
             Rec(o.Library().empty() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
             I32(id);
             LengthPrefixed(o.Name());

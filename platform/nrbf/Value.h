@@ -18,8 +18,7 @@ class ArrayObject;
 struct Primitive {
     PrimitiveType type = PrimitiveType::Int32;
     uint64_t bits = 0;
-    std::string decimalText;
-    bool operator==(const Primitive&) const = default;
+    std::shared_ptr<const std::string> decimalText;
 };
 
 class Value {

@@ -15,6 +15,9 @@
 #include "app/profile/PlayerFile.h"
 #include "app/profile/ProfileStore.h"
 #include "engine/core/Engine.h"
+#include "platform/nrbf/ClassObject.h"
+#include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfWriter.h"
 
 namespace {
 
@@ -41,6 +44,19 @@ void BM_DecodeProfile(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_DecodeProfile)->Unit(benchmark::kMicrosecond);
+
+// The object-graph codec alone, without turning the graph into the profile record.
+void BM_DecodeGraphOnly(benchmark::State& state) {
+    auto bytes = FullProfileBytes();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::nrbf::NrbfReader::Read(bytes));
+}
+BENCHMARK(BM_DecodeGraphOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeGraphOnly(benchmark::State& state) {
+    auto graph = platform::nrbf::NrbfReader::Read(FullProfileBytes()).root.AsObject();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::nrbf::NrbfWriter::Write(graph));
+}
+BENCHMARK(BM_EncodeGraphOnly)->Unit(benchmark::kMicrosecond);
 
 // Version increment, encoding, temporary file, flush to storage, rename.
 void BM_SaveProfileToDisk(benchmark::State& state) {

@@ -61,7 +61,7 @@ TEST(NrbfWriterTest, RoundTripKeepsSharingNullsAndKinds) {
     root->Add("Version", MemberType::OfPrimitive(PrimitiveType::UInt32), Value::UInt32(0xFFFFFFFF));
     root->Add("Name", MemberType::OfString(), Value());
     root->Add("Ch", MemberType::OfPrimitive(PrimitiveType::Char), Value::Of({PrimitiveType::Char, 0x20AC, {}}));
-    root->Add("Dec", MemberType::OfPrimitive(PrimitiveType::Decimal), Value::Of({PrimitiveType::Decimal, 0, "1.5"}));
+    root->Add("Dec", MemberType::OfPrimitive(PrimitiveType::Decimal), Value::Of({PrimitiveType::Decimal, 0, std::make_shared<const std::string>("1.5")}));
     root->Add("Big", MemberType::OfPrimitive(PrimitiveType::Int64), Value::Int64(-1));
 
     std::vector<uint8_t> bytes = NrbfWriter::Write(root);
@@ -82,7 +82,7 @@ TEST(NrbfWriterTest, RoundTripKeepsSharingNullsAndKinds) {
     EXPECT_EQ(back->Find("Version")->AsUInt32(), 0xFFFFFFFFu);
     EXPECT_TRUE(back->Find("Name")->IsNull());
     EXPECT_EQ(back->Find("Ch")->AsPrimitive().bits, 0x20ACu);
-    EXPECT_EQ(back->Find("Dec")->AsPrimitive().decimalText, "1.5");
+    EXPECT_EQ(*back->Find("Dec")->AsPrimitive().decimalText, "1.5");
     EXPECT_EQ(back->Find("Big")->AsInt64(), -1);
 }
 
