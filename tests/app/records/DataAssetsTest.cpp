@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/records/DataAssets.h"
 #include "engine/core/Resources.h"
@@ -110,6 +114,63 @@ TEST(DataAssetsTest, TablesThatBreakTheirRulesAreRefused) {
     std::string repeated = leagues;
     repeated.replace(repeated.find("\"division\": 1"), 13, "\"division\": 0");
     EXPECT_THROW(DataAssets::ParseLeagues(repeated), DataAssetError);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+TEST(TextResourcesTest, NamesCountriesAndLevelsAreUsable) {
+    auto names = Lines(Authored("Names"));
+    EXPECT_GE(names.size(), 200u);
+    std::set<std::string> unique(names.begin(), names.end());
+    EXPECT_EQ(unique.size(), names.size());
+    for (const auto& n : names) {
+        EXPECT_GE(n.size(), 3u) << "a bot name must read like a name: \"" << n << "\"";
+        EXPECT_EQ(n.find_first_of("\r\t "), std::string::npos) << n;
+    }
+
+    auto countries = Lines(Authored("Countries"));
+    EXPECT_GE(countries.size(), 20u);
+    EXPECT_NE(std::find(countries.begin(), countries.end(), "US"), countries.end());
+    for (const auto& c : countries) {
+        ASSERT_EQ(c.size(), 2u) << c;
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(c[0])) && std::isupper(static_cast<unsigned char>(c[1]))) << c;
+    }
+
+    // A header line, then rows whose second field is the level and third the cups it needs.
+    auto rows = Lines(Authored("Levels"));
+    ASSERT_GT(rows.size(), 2u);
+    int expectedLevel = 1, lastCups = -1, firstCups = -1;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t k = 0; k <= rows[i].size(); ++k)
+            if (k == rows[i].size() || std::isspace(static_cast<unsigned char>(rows[i][k]))) {
+                fields.push_back(rows[i].substr(start, k - start));
+                start = k + 1;
+            }
+        if (fields.size() < 3) continue;
+        EXPECT_EQ(std::stoi(fields[1]), expectedLevel++) << rows[i];
+        int cups = std::stoi(fields[2]);
+        if (firstCups < 0) firstCups = cups;
+        EXPECT_GT(cups, lastCups) << rows[i];
+        lastCups = cups;
+    }
+    EXPECT_GE(expectedLevel, 20);
+    EXPECT_EQ(firstCups, 0);  // level 1 needs no cups
 }
 
 }  // namespace
