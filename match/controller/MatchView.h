@@ -1,0 +1,92 @@
+#pragma once
+// The match screen as the match controller drives it. The match view implements it; every call does nothing
+// here, so a headless match runs without a screen. ApplyModel keeps the set-up's writes to the model
+// (magic limits, opening ball counts), which the rules depend on.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/fx/Material.h"
+
+namespace vq {
+
+class GameModel;
+class Hole;
+
+class MatchView {
+public:
+    using Materials = std::vector<std::shared_ptr<engine::Material>>;
+
+    virtual ~MatchView() = default;
+
+    /// Raised by a player display: emote id, sender side.
+    engine::Event<int, int> EmoteSend;
+    /// Raised by a player display's special-magic button: side.
+    engine::Event<int> SpecialMagicActivate;
+
+    /// The scoring holes at the positions of their ids 0 to 6, then the extra holes.
+    virtual std::vector<Hole*> Holes() { return holes; }
+
+    // Set-up and lifecycle ---------------------------------------------------------------------------------
+    /// Binds the view to the model and sets the screen up for the game type.
+    virtual void ApplyModel(GameModel* model);
+    virtual void LoadTheme(int themeId, bool isLoadNew) {}
+    /// Loads both sides' ball materials and hands them to the callback.
+    virtual void LoadBallsTheme(std::function<void(Materials)> callback) {
+        if (callback) callback({});
+    }
+    virtual void LoadMagicAnimations() {}
+    virtual void ReleaseMagicAnimations() {}
+    virtual void ShowBotPower() {}
+    virtual void UpdateTimer(float timer) {}
+    virtual bool IsOptionsOpen() const { return false; }
+
+    // Popups and notices -----------------------------------------------------------------------------------
+    virtual void SetWaitForPlayerPopup(bool shown) {}
+    virtual void SetSurrenderPopup(bool shown) {}
+    virtual void SetOutOfBallsPopup(bool shown) {}
+    virtual void SetAdPopup(bool shown) {}
+    virtual void OpenTutorialPopup(int step) {}
+    virtual void OpenDailyChallengePopup(int state) {}
+    /// Starts the result sequence (win or lose banner, statistics, records, trophies, save, ad).
+    virtual void BeginResultSequence() {}
+    /// Friend game: closes the win banner and opens the rematch popup.
+    virtual void OpenRematchPopup() {}
+    /// Friend game: the rematch popup waits for the friend's answer.
+    virtual void ShowRematchWaiting() {}
+
+    // Player displays and holes ----------------------------------------------------------------------------
+    /// The side's display shows normal balls again.
+    virtual void ShowNormalBalls(int playerId) {}
+    virtual void EnableMagicButton(int playerId) {}
+    /// Picks the sticker for a regular hit of the side.
+    virtual void PickSticker(int playerId) {}
+    /// The hole shows the points flying up.
+    virtual void ShowHoleScore(int holeId, int points) {}
+    /// Green tube: the holes show the tube's points (true) or their own again (false).
+    virtual void SetGreenTubeScoreView(bool active) {}
+    virtual void SetTwoRandomBlueHoles() {}
+
+    // Battle royale ----------------------------------------------------------------------------------------
+    virtual void SetupBattleRoyaleBots() {}
+    /// Adds points to the local participant's score in the table.
+    virtual void AddBattleRoyaleScore(int points) {}
+    /// Ranks the table; true when the local participant is first.
+    virtual bool RankBattleRoyale() { return false; }
+    virtual bool IsLocalPlayerEliminated() { return false; }
+    virtual void ClearSharkAttack() {}
+    virtual void SetStormEffect(bool playing) {}
+    virtual void SetRainEffect(bool playing) {}
+    virtual void SetCobraBlock(bool shown) {}
+    /// Round 4 at 51 s: closes the banner's third stage and hides the projector, the flash and the infinity sign.
+    virtual void EndUnlimitedThrowsView() {}
+
+    /// Holes of a headless view.
+    std::vector<Hole*> holes;
+    /// The bound model.
+    GameModel* gameModel = nullptr;
+};
+
+}  // namespace vq
