@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/profile/PlayerJson.h"
+#include "app/profile/ProfileStore.h"
 #include "app/records/DataAssets.h"
 #include "app/shell/BootStrapView.h"
 #include "app/shell/LevelTable.h"
@@ -150,8 +151,7 @@ void ApplicationController::AdoptCloudProfile() {
     }
     if (!cloud || cloud->Version < Player1->Version) return;
     Player1 = std::make_shared<Player>(*cloud);
-    if (Player1->CharacterId >= 0 && Player1->CharacterId < static_cast<int>(Characters.size()))
-        Player1->SetAvatarImg(Characters[static_cast<std::size_t>(Player1->CharacterId)].AvatarImg());
+    ProfileStore::RestoreAvatar(*Player1, Characters);
 }
 
 void ApplicationController::OnApplicationPause(bool paused) {
@@ -186,12 +186,6 @@ void ApplicationController::SetPlayer2Character(int id) {
         return;
     }
     Player2->ApplyCharacter(Characters[static_cast<std::size_t>(id)]);
-}
-
-bool ApplicationController::CheckConnectionState() const {
-    auto r = engine::Application::internetReachability();
-    return r == engine::NetworkReachability::ReachableViaCarrierDataNetwork ||
-           r == engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 void ApplicationController::ReleaseTheme() {

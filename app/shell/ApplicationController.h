@@ -107,7 +107,6 @@ private:
     void StartLogin();
     void AdoptCloudProfile();
     void ReleaseTheme();
-    std::shared_ptr<Player> NewProfile();
 };
 
 }  // namespace vq

@@ -14,6 +14,7 @@
 #include "services/attribution/AttributionService.h"
 #include "services/backend/BackendService.h"
 #include "services/notifications/NotificationService.h"
+#include "services/realtime/NetworkClient.h"
 #include "services/social/SocialSdkService.h"
 
 namespace vq::scenes {
@@ -80,6 +81,7 @@ void BuildBootObjects(const std::function<void()>& beforeHub) {
     BootStrapView* view = BuildBootScreen();
     AudioServices::Build();
     engine::GameObject::Create("BackendService")->AddComponent<BackendService>();
+    engine::GameObject::Create("NetworkClient")->AddComponent<NetworkClient>();
     engine::GameObject::Create("AdsService")->AddComponent<AdsService>();
     engine::GameObject::Create("NotificationService")->AddComponent<NotificationService>();
     engine::GameObject::Create("AttributionService")->AddComponent<AttributionService>();

@@ -14,6 +14,7 @@
 #include "platform/notifications/LocalNotifications.h"
 #include "scenes/boot/BootScene.h"
 #include "services/backend/BackendService.h"
+#include "services/realtime/NetworkClient.h"
 
 using namespace vq;
 namespace fs = std::filesystem;
@@ -169,8 +170,11 @@ TEST_F(StartupTest, ADamagedProfileFileIsKeptAsideAndTheGameStillStarts) {
     fs::create_directories(dir / "g" / "Data");
     std::ofstream(dir / "g" / "Data" / "Player1.txt") << "not a profile";
     GameRun r(dir / "g");
-    EXPECT_TRUE(fs::exists(dir / "g" / "Data" / "Player1.txt.damaged"));
-    EXPECT_TRUE(log.Contains("damaged"));
+    bool keptAside = false;
+    for (auto& e : fs::directory_iterator(dir / "g" / "Data"))
+        keptAside |= e.path().filename().string().starts_with("Player1.txt.unreadable-");
+    EXPECT_TRUE(keptAside);
+    EXPECT_TRUE(log.Contains("could not be read"));
     EXPECT_TRUE(r.eng.RunUntil([&] { return Loaded(r, "Menu"); }, 10.0));
 }
 
@@ -222,4 +226,14 @@ TEST_F(StartupTest, RemindersAreScheduledAtEveryStart) {
     GameRun again(dir / "i");
     again.eng.RunFor(0.5);
     EXPECT_EQ(platform::LocalNotifications::Current()->scheduled().size(), 3u);  // cancelled, then three anew
+}
+
+TEST_F(StartupTest, TheRealTimeClientIsKeptUnderTheRootAcrossTheMenuLoad) {
+    GameRun r(dir / "j");
+    ASSERT_TRUE(r.eng.RunUntil([&] { return Loaded(r, "Menu"); }, 10.0));
+    NetworkClient* client = NetworkClient::Instance();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->transform()->parent()->gameObject()->name, "Orvane Games");
+    EXPECT_EQ(client->matchId, "CHANGE-ON-MATCH-ID");
+    EXPECT_FALSE(client->isConnected());
 }
