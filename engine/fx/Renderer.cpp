@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/IRendererVisibilityHandler.h"
 
 namespace engine {
 
@@ -32,5 +35,52 @@ Renderer::Bounds Renderer::WorldBounds(Bounds local) const {
     }
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
+
+namespace {
+/// Whether a camera's view overlaps a box: the projections of the box's corners in front of the camera
+/// span some of the viewport.
+bool Sees(const Camera& cam, const Renderer::Bounds& b) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool ahead = false;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 e = b.extents;
+        Vector3 corner = b.center + Vector3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z);
+        Vector3 v = cam.WorldToViewportPoint(corner);
+        if (v.z < cam.nearClipPlane() || v.z > cam.farClipPlane()) continue;
+        ahead = true;
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    return ahead && x1 >= 0 && x0 <= 1 && y1 >= 0 && y0 <= 1;
+}
+}  // namespace
+
+void Renderer::SetVisible(bool on) {
+    if (on == visible_) return;
+    visible_ = on;
+    std::vector<Ref<Component>> handlers;
+    for (auto* h : gameObject()->GetComponents<IRendererVisibilityHandler>())
+        if (auto* c = dynamic_cast<Component*>(h); c && c->enabled()) handlers.emplace_back(c);
+    for (auto& r : handlers) {
+        auto* h = dynamic_cast<IRendererVisibilityHandler*>(r.get());
+        if (!h) continue;
+        on ? h->OnBecameVisible() : h->OnBecameInvisible();
+    }
+}
+
+void Renderer::LateUpdate() {
+    Bounds b = bounds();
+    bool seen = false;
+    for (Camera* cam : Camera::allCameras())
+        if (Sees(*cam, b)) {
+            seen = true;
+            break;
+        }
+    SetVisible(seen);
+}
+
+void Renderer::OnDisable() { SetVisible(false); }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Base of the components that draw something in the scene: on or off (enabled), a material and bounds.
 // material() is this renderer's own copy of the shared material, made on first use, so changing it changes
-// this renderer only.
+// this renderer only. Once a frame (late) the renderer checks whether any camera sees its bounds and tells
+// the IRendererVisibilityHandler components of its object when that changes.
 
 #include <memory>
 
@@ -37,6 +38,11 @@ public:
     void SetLocalBounds(Bounds b) { localBounds_ = b; }
     /// World-space box around the local bounds.
     virtual Bounds bounds() const { return WorldBounds(localBounds_); }
+    /// Whether a camera saw the bounds at the last check.
+    bool isVisible() const { return visible_; }
+
+    void LateUpdate() override;
+    void OnDisable() override;
 
 protected:
     /// The world-space box around a box in the object's own space.
@@ -47,6 +53,9 @@ private:
     std::shared_ptr<Material> own_;
     int sortingOrder_ = 0;
     Bounds localBounds_{{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
+    bool visible_ = false;
+
+    void SetVisible(bool on);
 };
 
 }  // namespace engine

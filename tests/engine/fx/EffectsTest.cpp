@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../core/EngineFixture.h"
+#include "engine/fx/Camera.h"
 #include "engine/fx/DecalProjector.h"
+#include "engine/fx/IRendererVisibilityHandler.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SpriteRenderer.h"
@@ -136,4 +138,30 @@ TEST_F(EffectsTest, TrailsForgetOldPointsAndProjectorsClampTheirFade) {
     EXPECT_EQ(projector->fadeFactor(), 1.0f);
     projector->SetFadeFactor(-1);
     EXPECT_EQ(projector->fadeFactor(), 0.0f);
+}
+
+namespace {
+class VisibilityLog : public Component, public IRendererVisibilityHandler {
+public:
+    std::vector<std::string> seen;
+    void OnBecameVisible() override { seen.push_back("visible"); }
+    void OnBecameInvisible() override { seen.push_back("invisible"); }
+};
+}  // namespace
+
+TEST_F(EffectsTest, RenderersReportComingIntoAndLeavingTheView) {
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->transform()->SetPosition({0, 0, -10});
+    auto* go = GameObject::Create("prize");
+    go->AddComponent<MeshRenderer>();
+    auto* log = go->AddComponent<VisibilityLog>();
+    eng.Step(kFrame);
+    EXPECT_EQ(log->seen, std::vector<std::string>{"visible"});
+    go->transform()->SetPosition({0, 0, -20});  // behind the camera
+    eng.Step(kFrame);
+    go->transform()->SetPosition({100, 0, 0});  // far off to the side
+    eng.Step(kFrame);
+    go->transform()->SetPosition({3.6f, 0, 0});  // its edge just inside the view (half width 3.25 at 10)
+    eng.Step(kFrame);
+    go->SetActive(false);
+    EXPECT_EQ(log->seen, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
 }
