@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/Camera.h"
@@ -37,6 +38,13 @@ Renderer::Bounds Renderer::WorldBounds(Bounds local) const {
 }
 
 namespace {
+/// The cameras of the current frame, looked up once per frame for every renderer.
+struct FrameCameras {
+    explicit FrameCameras(Engine&) {}
+    long frame = -1;
+    std::vector<Ref<Camera>> cameras;
+};
+
 /// Whether a camera's view overlaps a box: the projections of the box's corners in front of the camera
 /// span some of the viewport.
 bool Sees(const Camera& cam, const Renderer::Bounds& b) {
@@ -72,9 +80,15 @@ void Renderer::SetVisible(bool on) {
 
 void Renderer::LateUpdate() {
     Bounds b = bounds();
+    auto& cache = Engine::Current().Extension<FrameCameras>();
+    if (cache.frame != Time::frameCount()) {
+        cache.frame = Time::frameCount();
+        cache.cameras.clear();
+        for (Camera* c : Camera::allCameras()) cache.cameras.emplace_back(c);
+    }
     bool seen = false;
-    for (Camera* cam : Camera::allCameras())
-        if (Sees(*cam, b)) {
+    for (auto& ref : cache.cameras)
+        if (Camera* cam = ref.get(); cam && Sees(*cam, b)) {
             seen = true;
             break;
         }

@@ -27,7 +27,10 @@ public:
     void Clear() { points_.clear(); }
 
     void LateUpdate() override;
-    void OnDisable() override { Clear(); }
+    void OnDisable() override {
+        Renderer::OnDisable();
+        Clear();
+    }
 
 private:
     float time_ = 5.0f;
