@@ -202,6 +202,21 @@ TEST_F(BackendServiceMatchmaking, ANewTicketReplacesTheOldOneAndItsPollIsLeftAlo
     EXPECT_EQ(service->Opponent.password, codes[1]);
 }
 
+TEST_F(BackendServiceMatchmaking, AMatchedAnswerStillOnItsWayReadsTheMatchAgain) {
+    LogIn();
+    const Friend bo = MakeFriend("bo");
+    Harness().DelayCalls({Op::GetMatchmakingTicket, 0}, 10s);
+    service->CreateMatch();
+    ASSERT_TRUE(Until([&] { return !codes.empty(); }));
+    FriendTicket(bo, service->matchPassword, 1);
+    // The reads of 7 s and 14 s both find the match; the first answer stops the poll, the second still counts.
+    eng.RunFor(30.0);
+    EXPECT_EQ(Polls(), 3);
+    EXPECT_EQ(Harness().Calls(Op::GetMatch), 2);
+    EXPECT_EQ(started, 2);
+    EXPECT_FALSE(Polling());
+}
+
 struct FailureCase {
     const char* operation;
     bool ticketCreated;
