@@ -1,0 +1,203 @@
+#include "RenderFixture.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/Light.h"
+#include "engine/fx/Material.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/TrailRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+/// A scene with a main camera at the origin looking along +z over a dark grey background.
+class SceneTest : public RenderTest {
+protected:
+    SceneTest() {
+        auto* go = GameObject::Create("Main Camera");
+        go->tag = "MainCamera";
+        camera = go->AddComponent<Camera>();
+        camera->SetFieldOfView(60);
+        camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f));
+    }
+    MeshRenderer* Solid(const char* name, Vector3 at, Color color) {
+        auto* go = GameObject::Create(name);
+        go->transform()->SetPosition(at);
+        auto* r = go->AddComponent<MeshRenderer>();
+        auto m = std::make_shared<Material>();
+        m->SetColor(color);
+        r->SetSharedMaterial(m);
+        return r;
+    }
+    Vector2 ScreenOf(Vector3 world) const {
+        Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    /// The reddest pixel's red share of a screen region.
+    static int Red(Color32 c) { return c.r - std::max(c.g, c.b); }
+
+    Camera* camera;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, ShapesFollowTheirCollidersAndTheNearerWins) {
+    const Color32 background{51, 51, 51};
+    EXPECT_TRUE(Near(Shoot().AtScreen({540, 960}), background));
+
+    // A box of its bounds (no collider), in its material's colour, lit.
+    auto* box = Solid("Box", {-1.5f, 0, 6}, Color::red());
+    box->SetLocalBounds({{0, 0, 0}, {0.5f, 0.5f, 0.5f}});
+    auto shot = Shoot();
+    EXPECT_GT(Red(shot.AtScreen(ScreenOf({-1.5f, 0, 6}))), 80);
+    EXPECT_TRUE(Near(shot.AtScreen(ScreenOf({0, 0, 6})), background));
+    // A box collider's size wins over the bounds.
+    box->gameObject()->AddComponent<BoxCollider>()->SetSize({2, 0.2f, 0.2f});
+    shot = Shoot();
+    EXPECT_GT(Red(shot.AtScreen(ScreenOf({-0.7f, 0, 6}))), 80);
+    EXPECT_TRUE(Near(shot.AtScreen(ScreenOf({-1.5f, 0.4f, 6})), background));
+
+    // A sphere collider draws a round ball: its bounding square's corner stays background.
+    auto* ball = Solid("Ball", {1.5f, 0, 6}, Color(0.9f, 0.9f, 0.9f));
+    ball->gameObject()->AddComponent<SphereCollider>()->SetRadius(0.8f);
+    shot = Shoot();
+    EXPECT_GT(shot.AtScreen(ScreenOf({1.5f, 0, 6})).g, 150);
+    EXPECT_TRUE(Near(shot.AtScreen(ScreenOf({1.5f + 0.75f, 0.75f, 6})), background));
+    // Lit from above by the default light: its top is brighter than its bottom.
+    EXPECT_GT(shot.AtScreen(ScreenOf({1.5f, 0.6f, 6})).g, shot.AtScreen(ScreenOf({1.5f, -0.6f, 6})).g + 30);
+
+    // A mesh collider's triangles are drawn as they are: a blue triangle in the middle.
+    auto* tri = Solid("Tri", {0, 0, 8}, Color::blue());
+    tri->gameObject()->AddComponent<MeshCollider>()->SetTriangles({{-1, -2, 0}, {1, -2, 0}, {0, -1, 0}}, {0, 1, 2});
+    shot = Shoot();
+    Color32 mid = shot.AtScreen(ScreenOf({0, -1.7f, 8}));
+    EXPECT_GT(mid.b, mid.r + 60);
+    EXPECT_TRUE(Near(shot.AtScreen(ScreenOf({0.9f, -1.1f, 8})), background));
+
+    // A nearer wall hides them all, whatever the creation order; behind the camera it hides nothing.
+    auto* wall = Solid("Wall", {0, 0, 3}, Color::green());
+    wall->SetLocalBounds({{0, 0, 0}, {5, 5, 0.1f}});
+    shot = Shoot();
+    EXPECT_GT(shot.AtScreen(ScreenOf({-1.5f, 0, 6})).g, 100);
+    EXPECT_LT(Red(shot.AtScreen(ScreenOf({-1.5f, 0, 6}))), 10);
+    wall->transform()->SetPosition({0, 0, -3});
+    EXPECT_GT(Red(Shoot().AtScreen(ScreenOf({-1.5f, 0, 6}))), 80);
+    // One that cuts through the camera's plane is clipped, not lost: its part ahead still shows.
+    wall->transform()->SetPosition({0, -1, 0});
+    wall->SetLocalBounds({{0, 0, 0}, {5, 0.1f, 4}});
+    EXPECT_GT(Shoot().AtScreen(ScreenOf({0, -0.95f, 3})).g, 60);
+}
+
+TEST_F(SceneTest, BallsFadeWithDepthAndLightsColourTheScene) {
+    auto* nearBall = Solid("Near", {-0.8f, 0, 4}, Color(0.9f, 0.2f, 0.2f));
+    nearBall->gameObject()->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    auto* farBall = Solid("Far", {0.8f * 4, 0, 16}, Color(0.9f, 0.2f, 0.2f));
+    farBall->gameObject()->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    auto shot = Shoot();
+    // Same colour and the same place on screen relative to their size: the far one is darker (faded
+    // towards the background) and smaller.
+    Color32 n = shot.AtScreen(ScreenOf({-0.8f, 0, 4})), f = shot.AtScreen(ScreenOf({3.2f, 0, 16}));
+    EXPECT_GT(n.r, f.r + 30);
+    EXPECT_GT(Red(shot.AtScreen(ScreenOf({-0.8f + 0.25f, 0, 4}))), 40);
+    EXPECT_LT(Red(shot.AtScreen(ScreenOf({3.2f + 0.28f, 0, 16}))), Red(f));
+
+    // A directional light pointing straight ahead (away from the camera) lights the ball's middle; its
+    // colour tints the scene.
+    auto* lightObject = GameObject::Create("Sun");
+    auto* light = lightObject->AddComponent<Light>();
+    light->SetType(Light::Type::Directional);
+    light->SetColor(Color(0.2f, 1, 0.2f));
+    shot = Shoot();
+    Color32 tinted = shot.AtScreen(ScreenOf({-0.8f, 0, 4}));
+    EXPECT_LT(tinted.r, n.r);
+}
+
+TEST_F(SceneTest, TrailsAndParticlesAreDrawnWithoutTouchingTheGameRandom) {
+    auto* mover = GameObject::Create("Mover");
+    auto* trail = mover->AddComponent<TrailRenderer>();
+    trail->SetWidth(0.3f);
+    trail->SetTime(10);
+    for (int i = 0; i <= 10; ++i) {
+        mover->transform()->SetPosition({-2 + 0.4f * i, -1, 6});
+        eng.Step(1.0f / 60);
+    }
+    auto shot = Shoot();
+    Color32 onTrail = shot.AtScreen(ScreenOf({0, -1, 6}));
+    EXPECT_GT(onTrail.r, 120);  // white, blended over the background
+    EXPECT_LT(shot.AtScreen(ScreenOf({0, -0.5f, 6})).r, 60);
+
+    // A playing system puts dots around itself; a stopped and cleared one has none.
+    auto* fx = GameObject::Create("Sparks");
+    fx->transform()->SetPosition({0, 1, 5});
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->main().startColor = Color::green();
+    ps->main().startLifetime = 1;
+    Random::InitState(7);
+    float expected = Random::value();
+    Random::InitState(7);
+    for (int i = 0; i < 20; ++i) {
+        eng.Step(1.0f / 60);
+        frame->Draw();
+    }
+    EXPECT_GT(frame->scene().particles().dotCount(), 5u);
+    EXPECT_GT(frame->scene().stats().dots, 5);
+    EXPECT_EQ(Random::value(), expected);  // the dots draw from their own source
+    ps->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    eng.Step(1.0f / 60);
+    frame->Draw();
+    EXPECT_EQ(frame->scene().particles().dotCount(), 0u);
+
+    // A plain stop lets the dots fade out over their lifetime.
+    ps->Play();
+    for (int i = 0; i < 10; ++i) {
+        eng.Step(1.0f / 60);
+        frame->Draw();
+    }
+    ps->Stop();
+    eng.Step(1.0f / 60);
+    frame->Draw();
+    EXPECT_GT(frame->scene().particles().dotCount(), 0u);
+    for (int i = 0; i < 90; ++i) {
+        eng.Step(1.0f / 60);
+        frame->Draw();
+    }
+    EXPECT_EQ(frame->scene().particles().dotCount(), 0u);
+}
+
+TEST_F(SceneTest, WorldCanvasesFollowTheCameraAndScreenCanvasesStayOnTop) {
+    // A world-space panel two units wide, six units ahead.
+    auto* worldObject = GameObject::Create("Board");
+    auto* board = worldObject->AddComponent<Canvas>();
+    board->SetRenderMode(Canvas::RenderMode::WorldSpace);
+    board->rectTransform()->SetSizeDelta({2, 1});
+    worldObject->transform()->SetPosition({0, 1, 6});
+    auto* panelRect = RectTransform::Create("Panel", board->rectTransform());
+    panelRect->SetAnchors({0, 0}, {1, 1});
+    panelRect->SetSizeDelta({0, 0});
+    panelRect->gameObject()->AddComponent<Image>()->SetColor(Color::blue());
+    auto shot = Shoot();
+    EXPECT_TRUE(Near(shot.AtScreen(ScreenOf({0, 1, 6})), {0, 0, 255}, 10));
+    EXPECT_TRUE(Near(shot.AtScreen(ScreenOf({1.3f, 1, 6})), {51, 51, 51}));
+    // Behind the camera it is not drawn.
+    worldObject->transform()->SetPosition({0, 1, -6});
+    EXPECT_TRUE(Near(Shoot().AtScreen({540, 960}), {51, 51, 51}));
+
+    // The screen-space canvas lies over the 3D view.
+    auto* box = Solid("Box", {0, 0, 5}, Color::red());
+    box->SetLocalBounds({{0, 0, 0}, {1, 1, 1}});
+    Box("Hud", root, {200, 200})->gameObject()->AddComponent<Image>()->SetColor(Color::green());
+    EXPECT_TRUE(Near(Shoot().AtScreen({540, 960}), {0, 255, 0}));
+
+    // Without any camera the 3D view is black and the interface still draws.
+    camera->gameObject()->SetActive(false);
+    shot = Shoot();
+    EXPECT_TRUE(Near(shot.AtScreen({540, 960}), {0, 255, 0}));
+    EXPECT_TRUE(Near(shot.AtScreen({100, 100}), {0, 0, 0}));
+}
