@@ -7,12 +7,15 @@ namespace vq {
 
 std::string Usage() {
     return "usage: volquarin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--offline] [--backend FILE]\n"
+           "                 [--server HOST:PORT]\n"
            "  --data-dir DIR  folder for the profile, preferences and saved files\n"
            "  --headless      no window; the virtual clock runs as fast as the CPU allows\n"
            "  --seconds N     stop after N seconds of game time\n"
            "  --seed N        seed every random source\n"
            "  --offline       run without a network (the start-up shows its connection error)\n"
-           "  --backend FILE  the backend's database file (default: Backend.sqlite in the data folder)\n";
+           "  --backend FILE  the backend's database file (default: Backend.sqlite in the data folder)\n"
+           "  --server HOST:PORT  the friend-match relay server (default 127.0.0.1:3000; the access token\n"
+           "                  comes from VQ_REALTIME_TOKEN when set)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDataHome, const char* home) {
@@ -33,6 +36,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
         } else if (a == "--backend") {
             if (!value(v) || v.empty()) return fail("--backend needs a file");
             o.backendFile = v;
+        } else if (a == "--server") {
+            if (!value(v)) return fail("--server needs HOST:PORT");
+            auto colon = v.rfind(':');
+            unsigned port = 0;
+            if (colon == std::string::npos || colon == 0) return fail("--server needs HOST:PORT, not '" + v + "'");
+            auto [p, ec] = std::from_chars(v.data() + colon + 1, v.data() + v.size(), port);
+            if (ec != std::errc() || p != v.data() + v.size() || port == 0 || port > 65535)
+                return fail("--server needs a port from 1 to 65535, not '" + v + "'");
+            o.serverHost = v.substr(0, colon);
+            o.serverPort = static_cast<std::uint16_t>(port);
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

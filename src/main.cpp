@@ -10,6 +10,7 @@
 #include "platform/backend/BackendSettings.h"
 #include "scenes/boot/BootScene.h"
 #include "services/backend/BackendService.h"
+#include "services/realtime/NetworkClient.h"
 #include "src/Options.h"
 
 namespace {
@@ -45,6 +46,12 @@ int main(int argc, char** argv) {
         backend.File = opt.backendFile;
         backend.Offline = opt.offline;
         vq::BackendService::Configure(backend);
+
+        vq::NetworkClientSettings realtime;
+        realtime.Connection.host = opt.serverHost;
+        realtime.Connection.port = opt.serverPort;
+        if (const char* token = std::getenv("VQ_REALTIME_TOKEN"); token && *token) realtime.Token = token;
+        vq::NetworkClient::Configure(realtime);
 
         eng.sceneLoaded().Add([](const std::string& name) { engine::Debug::Log("Scene loaded: " + name); });
         vq::scenes::RegisterBootScene();

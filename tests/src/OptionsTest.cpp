@@ -26,6 +26,10 @@ TEST(Options, ValuesAreParsed) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->offline);
     EXPECT_EQ(r.options->backendFile, "/tmp/shared.sqlite");
+    r = ParseOptions({"--server", "192.168.1.20:4000"}, nullptr, "/h");
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->serverHost, "192.168.1.20");
+    EXPECT_EQ(r.options->serverPort, 4000);
 }
 
 TEST(Options, BadInputIsRefusedWithAReason) {
@@ -42,6 +46,9 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {{"--seed", "99999999999"}, "99999999999"},
         {{"--data-dir"}, "--data-dir"},
         {{"--backend"}, "--backend"},
+        {{"--server", "nohost"}, "nohost"},
+        {{"--server", "h:0"}, "h:0"},
+        {{"--server", "h:70000"}, "h:70000"},
     };
     for (auto& c : cases) {
         auto r = ParseOptions(c.args, nullptr, "/h");
