@@ -10,11 +10,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
 void Canvas::Awake() {
     EventSystem::current();  // pointers reach the canvas, and its layout is kept up to date
+    UiRegistry::current().AddCanvas(this);
     RectTransform::Require(gameObject());
     Fit();
 }
@@ -103,8 +105,8 @@ Vector2 Canvas::WorldToCanvasPosition(Vector3 world, const Camera* camera) const
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : Engine::Current().FindAllActive<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    for (Component* comp : UiRegistry::current().canvases())
+        if (auto* c = static_cast<Canvas*>(comp); c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
     return out;
@@ -116,6 +118,20 @@ Canvas* Canvas::Of(const GameObject* go) {
     return nullptr;
 }
 
+void Canvas::UpdateLayouts() {
+    for (Canvas* c : RootCanvases()) c->Fit();
+    // Only the trees that hold layout components, each from its topmost one.
+    std::vector<RectTransform*> rects;
+    for (Component* l : UiRegistry::current().layouts())
+        if (l->isActiveAndEnabled()) rects.push_back(RectTransform::Require(l->gameObject()));
+    for (RectTransform* r : rects) {
+        bool below = false;
+        for (RectTransform* p = r->parentRect(); p && !below; p = p->parentRect())
+            below = std::find(rects.begin(), rects.end(), p) != rects.end();
+        if (!below) LayoutRebuilder::ForceRebuildLayoutImmediate(r);
+    }
+}
+
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : RootCanvases()) {
         c->Fit();
@@ -125,7 +141,7 @@ void Canvas::ForceUpdateCanvases() {
         while (!stack.empty()) {
             Transform* t = stack.back();
             stack.pop_back();
-            if (auto* r = t->GetComponent<RectTransform>()) r->Sync();
+            if (auto* r = RectTransform::Of(t->gameObject())) r->Sync();
             for (Transform* ch : t->children()) stack.push_back(ch);
         }
     }

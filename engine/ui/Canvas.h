@@ -49,8 +49,11 @@ public:
 
     /// Places a root screen-space canvas over the current screen size.
     void Fit();
-    /// Fits every root canvas, runs the layouts and settles every rectangle; the frame end runs it too.
+    /// Fits every root canvas, runs the layouts of every canvas and settles every rectangle.
     static void ForceUpdateCanvases();
+    /// Fits every root canvas and runs the layouts of the trees that have layout components (the end of
+    /// every frame runs it).
+    static void UpdateLayouts();
     /// Active root canvases, lowest sorting order first (creation order among equals).
     static std::vector<Canvas*> RootCanvases();
     /// The canvas an object belongs to (the nearest on it or above it), or none.

@@ -7,6 +7,7 @@ namespace engine {
 
 class ContentSizeFitter : public Component {
 public:
+    void OnEnable() override;
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit() const { return horizontal_; }

@@ -19,7 +19,7 @@ namespace engine {
 EventSystem::EventSystem(Engine& engine) {
     Input::system();  // input is sampled first at every frame start
     engine.AddFrameStartHook([this] { Process(); });
-    engine.AddLateFrameHook([] { Canvas::ForceUpdateCanvases(); });
+    engine.AddLateFrameHook([] { Canvas::UpdateLayouts(); });
 }
 
 EventSystem& EventSystem::current() { return Engine::Current().Extension<EventSystem>(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Routes pointer input to the user interface (one per engine), right after input is sampled at the frame
-// start, and brings every canvas's layout up to date at the end of the frame.
+// start, and brings the canvases and their layouts up to date at the end of the frame (drawing code that
+// runs in an earlier late-frame hook calls Canvas::UpdateLayouts itself first).
 //
 // A pointer goes to the topmost graphic under it that pointers can hit (raycastTarget, active, enabled,
 // inside its masks, no canvas group above blocking raycasts): canvases by sorting order, then the later

@@ -12,7 +12,11 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Require(gameObject()); }
+RectTransform* Graphic::rectTransform() const {
+    if (RectTransform* r = rect_.get()) return r;
+    rect_ = RectTransform::Require(gameObject());
+    return rect_.get();
+}
 
 Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
 
@@ -30,7 +34,7 @@ bool Graphic::ClipRect(Rect& clip) const {
     bool any = false;
     for (Transform* t = transform()->parent(); t; t = t->parent()) {
         auto* mask = t->GetComponent<RectMask2D>();
-        auto* rt = t->GetComponent<RectTransform>();
+        auto* rt = RectTransform::Of(t->gameObject());
         if (!mask || !mask->enabled() || !rt) continue;
         Rect r = RectTransformUtility::ScreenRect(rt);
         clip = any ? Intersect(clip, r) : r;

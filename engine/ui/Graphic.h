@@ -45,6 +45,7 @@ protected:
     Graphic() = default;
 
 private:
+    mutable Ref<RectTransform> rect_;
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;

@@ -12,6 +12,7 @@ class RectTransform;
 
 class LayoutGroup : public Component {
 public:
+    void OnEnable() override;
     const RectOffset& padding() const { return padding_; }
     void SetPadding(RectOffset p) { padding_ = p; }
     TextAnchor childAlignment() const { return alignment_; }

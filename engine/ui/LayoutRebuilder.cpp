@@ -10,27 +10,57 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 namespace {
-/// Sizes worked out during one pass of a rebuild (none outside a rebuild).
-std::map<std::pair<const RectTransform*, int>, LayoutRebuilder::Sizes>* g_cache = nullptr;
+/// What a rebuild looks up once per element (searching components by type is slow).
+struct Node {
+    LayoutGroup* group = nullptr;
+    LayoutElement* element = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    std::vector<Graphic*> graphics;
+    std::vector<RectTransform*> children;
+    bool childrenKnown = false;
+};
+struct Memo {
+    std::map<const RectTransform*, Node> nodes;
+    std::map<std::pair<const RectTransform*, int>, LayoutRebuilder::Sizes> sizes;  // per axis pass
+};
+/// The memo of the rebuild running (none outside a rebuild).
+Memo* g_memo = nullptr;
 
-LayoutGroup* GroupOf(const RectTransform* r) {
-    for (auto* g : r->gameObject()->GetComponents<LayoutGroup>())
-        if (g->enabled()) return g;
-    return nullptr;
+Node Look(const RectTransform* r) {
+    Node n;
+    for (auto& c : r->gameObject()->components()) {
+        Component* comp = c.get();
+        if (!comp->enabled()) continue;
+        if (auto* g = dynamic_cast<LayoutGroup*>(comp); g && !n.group)
+            n.group = g;
+        else if (auto* e = dynamic_cast<LayoutElement*>(comp); e && !n.element)
+            n.element = e;
+        else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp); f && !n.fitter)
+            n.fitter = f;
+        else if (auto* gr = dynamic_cast<Graphic*>(comp))
+            n.graphics.push_back(gr);
+    }
+    return n;
 }
 
-LayoutElement* ElementOf(const RectTransform* r) {
-    for (auto* e : r->gameObject()->GetComponents<LayoutElement>())
-        if (e->enabled()) return e;
-    return nullptr;
+Node& NodeOf(const RectTransform* r) {
+    static thread_local Node scratch;
+    if (!g_memo) return scratch = Look(r);
+    auto it = g_memo->nodes.find(r);
+    if (it == g_memo->nodes.end()) it = g_memo->nodes.emplace(r, Look(r)).first;
+    return it->second;
 }
+
+LayoutGroup* GroupOf(const RectTransform* r) { return NodeOf(r).group; }
+LayoutElement* ElementOf(const RectTransform* r) { return NodeOf(r).element; }
 
 void Fit(RectTransform* r, int axis) {
-    auto* fitter = r->GetComponent<ContentSizeFitter>();
-    if (!fitter || !fitter->enabled()) return;
+    auto* fitter = NodeOf(r).fitter;
+    if (!fitter) return;
     auto mode = axis == 0 ? fitter->horizontalFit() : fitter->verticalFit();
     if (mode == ContentSizeFitter::FitMode::Unconstrained) return;
     auto s = LayoutRebuilder::GetSizes(r, axis);
@@ -48,12 +78,11 @@ void SetTree(RectTransform* r, int axis) {
 
 LayoutRebuilder::Sizes LayoutRebuilder::GetSizes(RectTransform* r, int axis) {
     auto key = std::make_pair(static_cast<const RectTransform*>(r), axis);
-    if (g_cache)
-        if (auto it = g_cache->find(key); it != g_cache->end()) return it->second;
+    if (g_memo)
+        if (auto it = g_memo->sizes.find(key); it != g_memo->sizes.end()) return it->second;
     Sizes s;
     if (LayoutGroup* g = GroupOf(r)) s = g->CalculateLayout(axis);
-    for (auto* graphic : r->gameObject()->GetComponents<Graphic>()) {
-        if (!graphic->enabled()) continue;
+    for (auto* graphic : std::vector<Graphic*>(NodeOf(r).graphics)) {
         Vector2 p = graphic->preferredSize();
         s.preferred = std::max(s.preferred, axis == 0 ? p.x : p.y);
     }
@@ -66,16 +95,23 @@ LayoutRebuilder::Sizes LayoutRebuilder::GetSizes(RectTransform* r, int axis) {
         if (fl >= 0) s.flexible = fl;
     }
     s.preferred = std::max(s.preferred, s.min);
-    if (g_cache) (*g_cache)[key] = s;
+    if (g_memo) g_memo->sizes[key] = s;
     return s;
 }
 
 std::vector<RectTransform*> LayoutRebuilder::LayoutChildren(const RectTransform* r) {
+    Node* memo = g_memo ? &NodeOf(r) : nullptr;
+    if (memo && memo->childrenKnown) return memo->children;
     std::vector<RectTransform*> out;
     for (RectTransform* c : r->childRects()) {
         if (!c->gameObject()->activeSelf()) continue;
         if (LayoutElement* e = ElementOf(c); e && e->ignoreLayout()) continue;
         out.push_back(c);
+    }
+    if (g_memo) {
+        Node& n = NodeOf(r);  // the map may have grown meanwhile
+        n.children = out;
+        n.childrenKnown = true;
     }
     return out;
 }
@@ -103,16 +139,20 @@ void LayoutRebuilder::SetChildAlongAxis(RectTransform* child, int axis, float po
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
+    Memo memo;
+    Memo* outer = g_memo;
+    g_memo = &memo;
     for (int axis = 0; axis < 2; ++axis) {
-        std::map<std::pair<const RectTransform*, int>, Sizes> cache;
-        auto* outer = g_cache;
-        g_cache = &cache;
+        memo.sizes.clear();  // heights may depend on the widths just set
         SetTree(root, axis);
-        g_cache = outer;
     }
+    g_memo = outer;
 }
 
 // Layout groups -----------------------------------------------------------------------------------------
+
+void LayoutGroup::OnEnable() { UiRegistry::current().AddLayout(this); }
+void ContentSizeFitter::OnEnable() { UiRegistry::current().AddLayout(this); }
 
 RectTransform* LayoutGroup::rect() const { return RectTransform::Require(gameObject()); }
 

@@ -17,20 +17,41 @@ RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
     return Create(std::move(name), parent ? parent->transform() : nullptr);
 }
 
+RectTransform* RectTransform::Of(const GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
+
 RectTransform* RectTransform::Require(GameObject* go) {
-    if (auto* r = go->GetComponent<RectTransform>()) return r;
+    if (auto* r = Of(go)) return r;
     return go->AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    if (p == parentKey_)
+        if (RectTransform* r = parentRect_.get(); r && r->transform() == p) return r;
+    parentKey_ = p;
+    parentRect_ = Of(p->gameObject());
+    return parentRect_.get();
 }
 
 std::vector<RectTransform*> RectTransform::childRects() const {
+    const auto& kids = transform()->children();
     std::vector<RectTransform*> out;
-    for (Transform* c : transform()->children())
-        if (auto* r = c->GetComponent<RectTransform>()) out.push_back(r);
+    out.reserve(kids.size());
+    std::vector<std::pair<const Transform*, Ref<RectTransform>>> cache;
+    cache.reserve(kids.size());
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        Transform* c = kids[i];
+        RectTransform* r = nullptr;
+        if (i < childCache_.size() && childCache_[i].first == c) {
+            r = childCache_[i].second.get();
+            if (r && r->transform() != c) r = nullptr;
+        }
+        if (!r) r = Of(c->gameObject());  // a child without a rectangle is looked up every time
+        cache.emplace_back(c, r);
+        if (r) out.push_back(r);
+    }
+    childCache_ = std::move(cache);
     return out;
 }
 
@@ -110,17 +131,25 @@ void RectTransform::Reshape(F&& change) {
     for (auto& [r, anchored] : below) r->Write(anchored);
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { Reshape([&] { anchorMin_ = v; }); }
-void RectTransform::SetAnchorMax(Vector2 v) { Reshape([&] { anchorMax_ = v; }); }
+namespace {
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+}  // namespace
+
+void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
+void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (Same(min, anchorMin_) && Same(max, anchorMax_)) return;
     Reshape([&] {
         anchorMin_ = min;
         anchorMax_ = max;
     });
 }
-void RectTransform::SetPivot(Vector2 v) { Reshape([&] { pivot_ = v; }); }
+void RectTransform::SetPivot(Vector2 v) {
+    if (Same(v, pivot_)) return;
+    Reshape([&] { pivot_ = v; });
+}
 void RectTransform::SetSizeDelta(Vector2 v) {
-    if (v.x == sizeDelta_.x && v.y == sizeDelta_.y) return;
+    if (Same(v, sizeDelta_)) return;
     Reshape([&] { sizeDelta_ = v; });
 }
 

@@ -7,6 +7,7 @@
 // position too.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,8 @@ public:
     static RectTransform* Create(std::string name, RectTransform* parent);
     /// The object's rectangle, added when it has none.
     static RectTransform* Require(GameObject* go);
+    /// The object's rectangle, or none.
+    static RectTransform* Of(const GameObject* go);
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
@@ -80,6 +83,11 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+
+    // Looked-up neighbours (searching components by type is slow), checked against the tree on each use.
+    mutable const Transform* parentKey_ = nullptr;
+    mutable Ref<RectTransform> parentRect_;
+    mutable std::vector<std::pair<const Transform*, Ref<RectTransform>>> childCache_;
 
     // What Sync last saw, to tell a re-parenting apart from a move.
     mutable bool seen_ = false;
