@@ -8,6 +8,7 @@
 
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
+#include "platform/nrbf/GraphArena.h"
 #include "platform/nrbf/NrbfError.h"
 #include "platform/nrbf/RecordType.h"
 
@@ -50,7 +51,7 @@ bool ValidUtf8(const uint8_t* p, size_t n) {
 class Parser {
 public:
     Parser(std::span<const uint8_t> data, const ReadOptions& options) : d_(data), opt_(options) {
-        size_t guess = std::min<size_t>(d_.size() / 8 + 1, 1024);
+        size_t guess = std::min<size_t>(d_.size() / 32 + 1, 1024);
         pos_ids_.reserve(guess);
         neg_ids_.reserve(guess);
     }
@@ -127,12 +128,10 @@ private:
         const size_t limit = d_.size() + 1;  // a record takes at least one byte
         Entry* e = nullptr;
         if (id > 0 && static_cast<size_t>(id) < limit) {
-            if (pos_ids_.size() <= static_cast<size_t>(id))
-                pos_ids_.resize(std::min(limit, std::max<size_t>({static_cast<size_t>(id) + 1, pos_ids_.size() * 2, pos_ids_.capacity()})));
+            if (pos_ids_.size() <= static_cast<size_t>(id)) pos_ids_.resize(static_cast<size_t>(id) + 1);
             e = &pos_ids_[id];
         } else if (id < 0 && id > INT32_MIN && static_cast<size_t>(-id) < limit) {
-            if (neg_ids_.size() <= static_cast<size_t>(-id))
-                neg_ids_.resize(std::min(limit, std::max<size_t>({static_cast<size_t>(-id) + 1, neg_ids_.size() * 2, neg_ids_.capacity()})));
+            if (neg_ids_.size() <= static_cast<size_t>(-id)) neg_ids_.resize(static_cast<size_t>(-id) + 1);
             e = &neg_ids_[-id];
         } else {
             e = &other_ids_[id];
@@ -279,7 +278,7 @@ private:
             meta = std::move(layout);
         }
         if (rt != RecordType::ClassWithId) metaById_[id] = meta;
-        auto obj = std::make_shared<ClassObject>(isInline, meta);
+        auto obj = MakeInGraph<ClassObject>(arena_, isInline, meta);
         Register(id, Value::Object(obj), isInline);
         for (size_t i = 0; i < obj->MemberCount(); ++i) {
             const MemberType& t = obj->MemberTypeAt(i);
@@ -291,7 +290,7 @@ private:
 
     Value ReadString(bool nested) {
         int32_t id = I32();
-        Value v = Value::String(LengthPrefixed());
+        Value v = Value::String(MakeInGraph<const std::string>(arena_, LengthPrefixed()));
         Register(id, v, nested);
         return v;
     }
@@ -353,12 +352,12 @@ private:
             if (static_cast<uint64_t>(length) * static_cast<uint64_t>(size ? size : 1) > Left())
                 throw NrbfError("array beyond the stream");
         }
-        auto arr = std::make_shared<ArrayObject>(elementType);
+        auto arr = MakeInGraph<ArrayObject>(arena_, std::move(elementType));
         Register(id, Value::Array(arr), depth > 0);
         arr->elements.reserve(std::min<size_t>(length, Left()));
         while (arr->elements.size() < static_cast<size_t>(length)) {
             if (primitive) {
-                arr->elements.push_back(Value::Of(ReadPrimitive(elementType.primitive)));
+                arr->elements.push_back(Value::Of(ReadPrimitive(arr->elementType.primitive)));
                 continue;
             }
             size_t run = 0;
@@ -417,6 +416,7 @@ private:
     std::span<const uint8_t> d_;
     size_t pos_ = 0;
     const ReadOptions& opt_;
+    std::shared_ptr<GraphArena> arena_ = opt_.useArena.value_or(UseGraphArena) ? std::make_shared<GraphArena>() : nullptr;
     bool ok_ = false;
     size_t elements_ = 0;
     std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>> metaById_;

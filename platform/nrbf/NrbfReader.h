@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,8 @@ struct ReadOptions {
     size_t maxElements = 1 << 20;
     /// Records with an object id in the whole stream.
     size_t maxObjects = 1 << 20;
+    /// Takes the graph's memory in blocks (faster); unset: yes, except in AddressSanitizer builds.
+    std::optional<bool> useArena;
 };
 
 struct ReadResult {

@@ -252,3 +252,39 @@ TEST(NrbfReaderTest, DepthAndElementLimitsAreTheOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Graphs read into block memory outlive the reader and give the memory back with their last object.
+TEST(NrbfReaderTest, GraphsInBlockMemoryLiveAsLongAsTheirObjects) {
+    for (bool arena : {true, false}) {
+        ReadOptions options;
+        options.useArena = arena;
+        std::shared_ptr<ArrayObject> items;
+        std::shared_ptr<const std::string> name;
+        {
+            ReadResult r = NrbfReader::Read(GraphStream().bytes, options);
+            items = r.root.AsObject()->Find("Items")->AsArray();
+            name = r.root.AsObject()->Find("Name")->StringHandle();
+        }
+        ASSERT_EQ(items->elements.size(), 3u);  // the root is gone, these are not
+        EXPECT_EQ(items->elements[1].AsInt32(), 2);
+        EXPECT_EQ(*name, "shared");
+        items->elements.push_back(Value::Int32(4));
+        EXPECT_EQ(items->elements.back().AsInt32(), 4);
+    }
+    ReadOptions options;
+    options.useArena = true;
+    for (const BadCase& c : BadCases()) {
+        ReadOptions o = c.options;
+        o.useArena = true;
+        EXPECT_THROW(NrbfReader::Read(c.bytes.bytes, o), NrbfError) << c.what;
+    }
+    const std::vector<uint8_t> full = GraphStream().bytes;
+    for (size_t n = 0; n + 1 < full.size(); ++n) {
+        std::vector<uint8_t> cut(full.begin(), full.begin() + n);
+        EXPECT_THROW(NrbfReader::Read(cut, options), NrbfError) << n;
+    }
+}
+
+}  // namespace
