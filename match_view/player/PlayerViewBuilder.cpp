@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "match_view/player/ScreenParts.h"
+
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,28 +21,9 @@ namespace {
 /// Number of characters with card pictures.
 constexpr int kCharacters = 14;
 
-RectTransform* Box(const std::string& name, RectTransform* parent, Vector2 size, Vector2 anchored) {
-    auto* r = RectTransform::Create(name, parent);
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(anchored);
-    return r;
-}
-
-engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 size, Vector2 anchored, int fontSize,
-                    const std::string& text = "") {
-    auto* label = Box(name, parent, size, anchored)->gameObject()->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetText(text);
-    label->SetColor(Color::white());
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    return label;
-}
-
-engine::Image* Panel(const std::string& name, RectTransform* parent, Vector2 size, Vector2 anchored, Color color) {
-    auto* image = Box(name, parent, size, anchored)->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    return image;
-}
+using screen::Box;
+using screen::Label;
+using screen::Panel;
 
 engine::Slider* Bar(const std::string& name, RectTransform* parent, Vector2 anchored, Color fillColor) {
     auto* bar = Box(name, parent, {220, 24}, anchored);

@@ -1,0 +1,175 @@
+#pragma once
+// The match screen: holds the scene's references to everything shown in a match, observes the match model,
+// sets the screen up for the game type, shows round markers, the turn banner with its sounds and vibration,
+// the clock, the table theme and the ball materials, and colours the scoring holes by the rules of the game
+// type. Besides the set-up's magic limits and opening ball counts it never changes the match state.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/Material.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/Renderer.h"
+#include "engine/fx/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/observable/Observable.h"
+#include "match/controller/MatchView.h"
+#include "match/hub/MatchHub.h"
+#include "match/services/MatchServices.h"
+#include "match_view/player/PlayerView.h"
+
+namespace vq {
+
+class GameView : public engine::Component, public MatchView, public Observer {
+public:
+    using MaterialHandle = engine::AssetHandle<engine::Material>;
+
+    GameView();
+
+    // Scene references (any may be absent) --------------------------------------------------------------
+    /// [0] the local player, [1] the opponent.
+    std::vector<engine::Ref<PlayerView>> PlayersView;
+    /// The turn banner.
+    engine::Ref<engine::GameObject> ChangeTurnPopup;
+    // Head-up layout and further elements of ordinary matches and of the battle royale.
+    engine::Ref<engine::GameObject> CommonHood;
+    engine::Ref<engine::GameObject> BattleRoyaleHood;
+    engine::Ref<engine::GameObject> CommonElements;
+    engine::Ref<engine::GameObject> BattleRoyaleElements;
+    /// The local player's information panel; hidden in the battle royale.
+    engine::Ref<engine::GameObject> Player1Info;
+    engine::Ref<engine::GameObject> SurrenderPopup;
+    engine::Ref<engine::GameObject> WaitForPlayerPopup;
+    engine::Ref<engine::GameObject> OutOfBallsPopup;
+    engine::Ref<engine::GameObject> AdPopup;
+    /// Notice shown at the start of a practice game.
+    engine::Ref<engine::GameObject> PracticePopup;
+    engine::Ref<engine::Text> ChangeTurnPopupText;
+    engine::Ref<engine::Text> ChangeTurnPopupRoundText;
+    /// Permanent line naming the side whose turn it is.
+    engine::Ref<engine::Text> TurnText;
+    engine::Ref<engine::Text> TimerText;
+    /// Debug label with the computer opponent's strength.
+    engine::Ref<engine::Text> TESTBOT;
+    /// Clock bar.
+    engine::Ref<engine::Slider> Timer;
+    /// Marks the daily-challenge target hole.
+    engine::Ref<engine::ParticleSystem> DailyChallengeHoleEffect;
+    /// Background of the screen header; its sprite follows the theme.
+    engine::Ref<engine::Image> UIHeaderBg;
+    /// [0] a round not being played, [1] the current round.
+    std::array<std::shared_ptr<engine::Sprite>, 2> RoundsImg;
+    /// Round markers of ordinary matches (four) and of the battle royale.
+    std::vector<engine::Ref<engine::Text>> RoundsTxt;
+    std::vector<engine::Ref<engine::Image>> Rounds;
+    std::vector<engine::Ref<engine::Text>> BattleRoyaleRoundsTxt;
+    std::vector<engine::Ref<engine::Image>> BattleRoyaleRounds;
+    /// The table's surfaces that take the theme materials: background, road, back, walls.
+    std::vector<engine::Ref<engine::Renderer>> GameTableRenderer;
+    /// Header background per theme id; the last entry is the battle royale's.
+    std::vector<std::shared_ptr<engine::Sprite>> UISprites;
+
+    // Wiring ---------------------------------------------------------------------------------------------
+    MatchHub* hub = nullptr;
+    MatchServices* services = nullptr;
+    /// The hub's theme materials loaded by the menu; none or empty: the view loads its own.
+    const std::vector<MaterialHandle>* GameThemeMaterials = nullptr;
+
+    // State ----------------------------------------------------------------------------------------------
+    /// Colour of each hole id in the current round, true = red.
+    std::array<bool, 7> roundColorMap{};
+    /// Last turn and round shown.
+    int turn = 0;
+    int round = 0;
+    /// A round marker change just happened; the next turn sound waits 1.2 s.
+    bool isRoundPlay = false;
+    std::vector<MaterialHandle> newThemeMaterials;
+    std::vector<MaterialHandle> currentThemeMaterials;
+    std::vector<MaterialHandle> ballMaterials;
+
+    // Binding and notifications --------------------------------------------------------------------------
+    void ApplyModel(GameModel* model) override;
+    void OnObjectChanged(Observable* model) override;
+    void UpdateView(GameModel& model);
+
+    // Rounds, turns and the clock ------------------------------------------------------------------------
+    void SetRound();
+    void ChangeTurn();
+    void ShowChangeTurnPopup();
+    void PlayTurnSound();
+    void UpdateTimer(float timer) override;
+
+    // Themes and materials -------------------------------------------------------------------------------
+    void LoadTheme(int themeId, bool isLoadNew) override;
+    void LoadBallsTheme(std::function<void(Materials)> callback) override;
+    /// Releases every handle of the list and empties it.
+    static void ReleaseTheme(std::vector<MaterialHandle>& list);
+
+    // Hole colours ---------------------------------------------------------------------------------------
+    /// Colours the holes for a new round by the rules of the game type.
+    void SetHolesRoundColor();
+    /// Re-applies the round's colours.
+    void RestoreHolesRoundColor();
+    /// Takes a received colour map (at most seven flags).
+    void SetRoundColorMap(const std::vector<bool>& colors);
+    void SetTwoRandomBlueHoles() override;
+    /// Blitz: one negative and two positive multiplier holes among holes 1, 3 and 4.
+    void SetHolesMultiplies();
+    /// Blitz: new multipliers after hole `id` was hit.
+    void UpdateHolesMultiplies(int id);
+    void SetHolesScoreView(bool isSpecial, bool isTen, bool isActive);
+    void SetTutorialHolesColor();
+    /// Every hole red.
+    void RedHoles();
+    void SetDailyChallengeHole();
+
+    // Screen hooks of the match controller ---------------------------------------------------------------
+    void ShowBotPower() override;
+    void SetWaitForPlayerPopup(bool shown) override;
+    void SetSurrenderPopup(bool shown) override;
+    void SetOutOfBallsPopup(bool shown) override;
+    void SetAdPopup(bool shown) override;
+    void ShowNormalBalls(int playerId) override;
+    void EnableMagicButton(int playerId) override;
+    void ShowHoleScore(int holeId, int points) override;
+    void SetGreenTubeScoreView(bool active) override;
+
+    /// Bound to the practice notice's button.
+    void CLosePracticePopup();
+    /// Debug hook: freezes or resumes game time.
+    void TEST_PAUSE();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Init();
+    PlayerView* Display(int index) const;
+    PlayerModel& TurnSide() const;
+    std::string TurnName() const;
+    vq::GameType HubGameType() const;
+    MatchServices& Services();
+    engine::Routine LoadThemeRoutine(int themeId, bool isLoadNew);
+    engine::Routine LoadBallsRoutine(std::function<void(Materials)> callback);
+    /// Regular holes (ids 0 to 6) in array order, up to the first extra hole.
+    std::vector<Hole*> RegularHoles() const;
+    /// The battle royale's colours of the current round (all blue, neutral or a blue pair).
+    void BattleRoyaleRoundColours();
+    void ForwardEmote(int emoteId, int playerId);
+    void ForwardSpecialMagic(int playerId);
+    /// Subscribes the view to the displays not yet wired (on), or from every wired one.
+    void WireDisplays(bool on);
+
+    std::vector<engine::Ref<PlayerView>> wired_;
+};
+
+}  // namespace vq

@@ -1,0 +1,141 @@
+#include "match_view/game/GameViewBuilder.h"
+
+#include <string>
+
+#include "match_view/player/ScreenParts.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "match_view/holes/HoleView.h"
+#include "match_view/player/PlayerViewBuilder.h"
+
+namespace vq {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kThemes = 7;
+
+using screen::Box;
+using screen::Label;
+using screen::Panel;
+
+/// A hidden notice with a line of text.
+engine::GameObject* Notice(const std::string& name, RectTransform* parent, const std::string& text) {
+    engine::Image* panel = Panel(name, parent, {900, 300}, {0, 0}, Color(0, 0, 0, 0.8f));
+    Label("Text", panel->rectTransform(), {860, 260}, {0, 0}, 44, text);
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
+void BuildHoleView(Hole* hole) {
+    if (!hole || hole->GetComponent<HoleView>()) return;
+    engine::GameObject* go = hole->gameObject();
+    auto* view = go->AddComponent<HoleView>();
+    view->hole = hole;
+    engine::GameObject* texts = engine::GameObject::Create("ScoreTexts", go->transform());
+    view->ScoreTextParent = texts;
+    engine::GameObject* tmpl = engine::GameObject::Create("ScoreText", texts->transform());
+    tmpl->transform()->SetLocalPosition({0, 0.3f, 0});
+    tmpl->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    auto* label = tmpl->AddComponent<engine::Text>();
+    label->SetFontSize(64);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    tmpl->SetActive(false);
+    view->ScoreText = label;
+    view->NormalScoreView = engine::GameObject::Create("NormalScoreView", go->transform());
+    view->SpecialScoreView = engine::GameObject::Create("SpecialScoreView", go->transform());
+    view->SpecialScoreView->SetActive(false);
+    view->TenScoreView = engine::GameObject::Create("TenScoreView", go->transform());
+    view->TenScoreView->SetActive(false);
+}
+
+}  // namespace
+
+GameView* BuildGameView(engine::GameObject* root, const std::vector<Hole*>& holes, const GameViewParts& parts) {
+    engine::GameObject* canvasObject = engine::GameObject::Create("GameCanvas", root ? root->transform() : nullptr);
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    RectTransform* screen = canvas->rectTransform();
+    auto* view = canvasObject->AddComponent<GameView>();
+    view->hub = parts.hub;
+    view->services = parts.services;
+    view->GameThemeMaterials = parts.themeMaterials;
+    view->holes = holes;
+    for (Hole* h : holes) BuildHoleView(h);
+
+    for (int t = 0; t <= kThemes; ++t)
+        view->UISprites.push_back(engine::Sprite::Create(t < kThemes ? "Header" + std::to_string(t) : "HeaderBattleRoyale", 1080, 220));
+    view->RoundsImg = {engine::Sprite::Create("RoundIdle", 60, 60), engine::Sprite::Create("RoundCurrent", 60, 60)};
+
+    auto* common = Box("CommonHood", screen, {1080, 300}, {0, 800});
+    view->CommonHood = common->gameObject();
+    view->UIHeaderBg = Panel("HeaderBg", common, {1080, 220}, {0, 40}, Color::white());
+    view->TurnText = Label("TurnText", common, {700, 60}, {0, -60}, 40);
+    view->TimerText = Label("TimerText", common, {200, 60}, {0, 60}, 48, "00:00");
+    auto* bar = Box("Timer", common, {600, 20}, {0, 10});
+    auto* fill = RectTransform::Create("Fill", bar);
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({0, 0});
+    fill->gameObject()->AddComponent<engine::Image>()->SetColor(Color(1, 0.8f, 0.2f));
+    view->Timer = bar->gameObject()->AddComponent<engine::Slider>();
+    view->Timer->SetFillRect(fill);
+    view->Timer->SetInteractable(false);
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 at{-90.0f + 60.0f * static_cast<float>(i), 120};
+        view->Rounds.emplace_back(Panel("Round" + std::to_string(i), common, {50, 50}, at, Color::white()));
+        view->RoundsTxt.emplace_back(Label("RoundText" + std::to_string(i), common, {50, 50}, at, 28, std::to_string(i + 1)));
+    }
+
+    auto* royale = Box("BattleRoyaleHood", screen, {1080, 300}, {0, 800});
+    view->BattleRoyaleHood = royale->gameObject();
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 at{-90.0f + 60.0f * static_cast<float>(i), 120};
+        view->BattleRoyaleRounds.emplace_back(Panel("Round" + std::to_string(i), royale, {50, 50}, at, Color::white()));
+        view->BattleRoyaleRoundsTxt.emplace_back(
+            Label("RoundText" + std::to_string(i), royale, {50, 50}, at, 28, std::to_string(i + 1)));
+    }
+    royale->gameObject()->SetActive(false);
+    view->CommonElements = Box("CommonElements", screen, {1080, 1920}, {0, 0})->gameObject();
+    view->BattleRoyaleElements = Box("BattleRoyaleElements", screen, {1080, 1920}, {0, 0})->gameObject();
+    view->BattleRoyaleElements->SetActive(false);
+
+    auto* players = Box("Players", view->CommonElements->GetComponent<RectTransform>(), {1080, 500}, {0, 500});
+    PlayerViewParts playerParts{parts.hub, parts.emotes};
+    view->PlayersView = {BuildPlayerView(players, 0, playerParts), BuildPlayerView(players, 1, playerParts)};
+    view->Player1Info = view->PlayersView[0]->gameObject();
+
+    engine::Image* banner = Panel("ChangeTurnPopup", screen, {900, 260}, {0, 200}, Color(0.1f, 0.1f, 0.3f, 0.9f));
+    banner->transform()->SetLocalScale({0, 0, 0});
+    view->ChangeTurnPopup = banner->gameObject();
+    view->ChangeTurnPopupRoundText = Label("RoundText", banner->rectTransform(), {860, 80}, {0, 60}, 40);
+    view->ChangeTurnPopupText = Label("TurnText", banner->rectTransform(), {860, 100}, {0, -40}, 56);
+
+    view->SurrenderPopup = Notice("SurrenderPopup", screen, "YOUR OPPONENT GAVE UP");
+    view->WaitForPlayerPopup = Notice("WaitForPlayerPopup", screen, "WAITING FOR YOUR FRIEND...");
+    view->OutOfBallsPopup = Notice("OutOfBallsPopup", screen, "OUT OF BALLS");
+    view->AdPopup = Notice("AdPopup", screen, "AD BREAK");
+    view->PracticePopup = Notice("PracticePopup", screen, "PRACTICE MODE: THROW AS YOU LIKE");
+    engine::Ref<GameView> self(view);
+    view->PracticePopup->AddComponent<engine::Button>()->onClick().Add([self] {
+        if (GameView* v = self.get()) v->CLosePracticePopup();
+    }, view);
+    view->TESTBOT = Label("TESTBOT", screen, {400, 40}, {0, -900}, 24, "NORMAL BOT");
+    view->TESTBOT->gameObject()->SetActive(false);
+    return view;
+}
+
+std::function<MatchView*(engine::GameObject*, const std::vector<Hole*>&)> GameViewMaker(GameViewParts parts) {
+    return [parts](engine::GameObject* root, const std::vector<Hole*>& holes) -> MatchView* {
+        return BuildGameView(root, holes, parts);
+    };
+}
+
+}  // namespace vq
