@@ -15,7 +15,7 @@ using vq::PlayerView;
 
 std::shared_ptr<vq::EmoteConfig> Catalogue(int count) {
     auto c = std::make_shared<vq::EmoteConfig>();
-    for (int i = 0; i < count; ++i) c->Emotes.emplace_back(vq::EmoteSO::Data{.id = i, .emoteImg = ""});
+    for (int i = 0; i < count; ++i) c->Emotes.emplace_back(vq::EmoteSO::Data{.id = i, .isFree = false, .coinsPrice = 0, .emoteImg = ""});
     return c;
 }
 

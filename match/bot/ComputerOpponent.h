@@ -1,0 +1,60 @@
+#pragma once
+// The computer opponent of a match: its throws (think time, its special magic, the aim by strength from the
+// controller's table of throw directions), its emotes (spontaneous within its budget, reactions to a turn,
+// replies to the player's emotes), the player's emote message in friend games, and its one chance per match
+// to give up when far behind. It sits beside the match controller and plays through it.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/math/Vector.h"
+#include "match/controller/GameController.h"
+#include "match/controller/MatchOpponent.h"
+#include "match_view/player/PlayerView.h"
+
+namespace vq {
+
+class ComputerOpponent : public engine::Component, public MatchOpponent {
+public:
+    /// The controller it plays through.
+    engine::Ref<GameController> controller;
+    /// The player displays, [0] the local player and [1] the opponent; none in a match without a screen.
+    std::vector<engine::Ref<PlayerView>> PlayersView;
+
+    /// Holes a weak opponent aims at.
+    static const std::vector<int> WeakTargetHoles;
+
+    void BotThrow(int botId) override;
+    engine::Routine BotThrowRoutine(int botId);
+    void SendBotEmote() override;
+    void CheckBotEmote(bool isScorePriority) override;
+    void OnEmoteSend(int emoteId, int playerID) override;
+    engine::Routine ShowBotEmoteResponse(int emoteId, int botId);
+    void CheckBotSurrender() override;
+
+    /// The throw direction for the computer side botId by its strength.
+    engine::Vector3 ChooseDirection(int botId);
+    /// The emotes the computer may answer the player's emote with (none for most ids).
+    static std::vector<int> ReplyIds(int emoteId);
+
+    void Awake() override;
+
+private:
+    GameModel* Model() const;
+    engine::Vector3 AimAt(int hole) const;
+    engine::Vector3 RandomThrow() const;
+    /// A random hole of id 0 to 4 that is not a negative multiplier hole, in the view's order.
+    int StrongTarget() const;
+    void ShowEmote(int side, int emoteId);
+    int EmotesCount() const;
+    int EmoteDraw(int maxExclusive);
+
+    /// Draws of the emote choices: they never move the stream the rules draw from.
+    engine::SystemRandom emoteRandom_{0};
+};
+
+/// Puts a computer opponent beside the controller and plugs it in; `displays` show its emotes.
+ComputerOpponent* AddComputerOpponent(GameController& controller, const std::vector<PlayerView*>& displays);
+
+}  // namespace vq
