@@ -1,0 +1,106 @@
+#include <memory>
+
+#include "app/records/DataAssets.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/GameObject.h"
+#include "menu/characters/ChooseCharacterItem.h"
+#include "menu/common/MenuHub.h"
+#include "menu/common/MenuSprites.h"
+#include "scenes/menu/MenuSceneParts.h"
+#include "scenes/menu/MenuUi.h"
+
+namespace vq::scenes {
+namespace {
+
+using engine::Vector2;
+namespace c = ui::colors;
+
+std::shared_ptr<engine::Sprite> Named(const std::string& name) { return engine::Sprite::Create(name, 256, 256); }
+
+const std::vector<Character>& CharacterTable() {
+    static const std::vector<Character> none;
+    ApplicationController* hub = MenuHub::Hub();
+    return hub ? hub->Characters : none;
+}
+
+std::string PortraitOf(int id) {
+    const auto& table = CharacterTable();
+    if (id >= 0 && id < static_cast<int>(table.size())) return table[static_cast<std::size_t>(id)].PortraitImg();
+    return "Characters/Portraits/" + std::to_string(id);
+}
+
+std::shared_ptr<engine::AnimatorController> CardBackgroundStates() {
+    auto graph = std::make_shared<engine::AnimatorController>("ChooseCharacterBg");
+    graph->AddState({.name = "ChooseCharacterBgIdle", .loop = true});
+    graph->AddState({.name = "ChooseCharacterBgSilver", .loop = true});
+    graph->AddState({.name = "ChooseCharacterBgGold", .loop = true});
+    return graph;
+}
+
+}  // namespace
+
+std::string CharacterColorBgKey(int id) { return "CharacterColorBg" + std::to_string(id); }
+std::string CharacterImageKey(int id) { return "CharacterImage" + std::to_string(id); }
+
+void RegisterCharacterPictures() {
+    for (int id = 0; id < DataAssets::CharacterCount; ++id) {
+        engine::Assets::Register<engine::Sprite>(CharacterColorBgKey(id),
+                                                 [id] { return Named("Characters/ColorBg/" + std::to_string(id)); });
+        engine::Assets::Register<engine::Sprite>(CharacterImageKey(id),
+                                                 [id] { return MenuSprites::Picture(PortraitOf(id)); });
+    }
+}
+
+ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, Vector2 position,
+                                        std::function<void(ChooseCharacterItem*)> onPlay,
+                                        std::function<void(int)> onPack) {
+    engine::Image* bg = ui::Panel("Character" + std::to_string(id), parent, {240, 330}, position, c::Panel);
+    engine::RectTransform* card = bg->rectTransform();
+    auto* item = card->gameObject()->AddComponent<ChooseCharacterItem>();
+    item->Bg = bg;
+    for (int b = 0; b <= 3; ++b) item->BgSprites.push_back(Named("CharacterCard/Bg" + std::to_string(b)));
+    item->ClosedCharacterSprites = {Named("CharacterCard/ClosedSilver"), Named("CharacterCard/ClosedGold")};
+    for (int k = 0; k < DataAssets::CharacterCount; ++k) {
+        item->CharacterSpritesActive.push_back(MenuSprites::Picture(PortraitOf(k)));
+        item->CharacterSpritesInActive.push_back(Named(PortraitOf(k) + "Locked"));
+        item->AttackCardSprites.push_back(Named("MagicCards/Attack" + std::to_string(k)));
+        item->SpecialCardSprites.push_back(Named("MagicCards/Special" + std::to_string(k)));
+    }
+    auto* animator = card->gameObject()->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(CardBackgroundStates());
+    item->BgAnims = animator;
+    item->CharacterImg = ui::Panel("CharacterImg", card, {200, 200}, {0, 50}, engine::Color::white());
+    item->CharacterName = ui::Label("CharacterName", card, {230, 40}, {0, 145}, "", 30, c::Ink);
+    item->AttackCardMagic = ui::Panel("AttackCardMagic", card, {50, 70}, {-90, -70}, engine::Color::white());
+    item->SpecialCardMagic = ui::Panel("SpecialCardMagic", card, {50, 70}, {90, -70}, engine::Color::white());
+
+    // The play controls sit inside the open look: a locked or closed card offers none.
+    engine::RectTransform* active = ui::Box("ActiveState", card, {240, 330});
+    item->ActiveState = active->gameObject();
+    engine::Button* play = ui::Button("PlayAvailableBtn", active, {200, 60}, {0, -130}, "PLAY", c::Green, {});
+    item->PlayAvailableBtn = play->gameObject();
+    item->AvailableCount = ui::Label("AvailableCount", ui::Rect(play), {60, 50}, {75, 0}, "0", 30);
+    engine::Button* buy = ui::Button("PlayBuyBtn", active, {200, 60}, {0, -130}, "", c::Orange, {});
+    item->PlayBuyBtn = buy->gameObject();
+    item->PriceTxt = ui::Label("PriceTxt", ui::Rect(buy), {200, 50}, {}, "0", 36);
+    engine::Button* pack = ui::Button("PackBtn", active, {60, 60}, {90, 120}, "+", c::Gold, {});
+
+    engine::RectTransform* locked = ui::Box("InActiveState", card, {240, 330});
+    item->InActiveState = locked->gameObject();
+    item->CupsLimit = ui::Label("CupsLimit", locked, {230, 50}, {0, -130}, "", 30, c::Red);
+    locked->gameObject()->SetActive(false);
+
+    engine::Ref<ChooseCharacterItem> self = item;
+    auto choose = [self, onPlay] {
+        if (self && onPlay) onPlay(self.get());
+    };
+    play->onClick().Add(choose, item);
+    buy->onClick().Add(choose, item);
+    pack->onClick().Add([id, onPack] {
+        if (onPack) onPack(id);
+    }, item);
+    return item;
+}
+
+}  // namespace vq::scenes

@@ -1,0 +1,211 @@
+#include <memory>
+
+#include "app/records/DataAssets.h"
+#include "engine/core/GameObject.h"
+#include "match_view/card/MenuPlayerBuilder.h"
+#include "menu/characters/CharacterUnlockedPopup.h"
+#include "menu/characters/ChooseCharacterItem.h"
+#include "menu/lobby/BattleRoyaleIntroPopup.h"
+#include "menu/lobby/BlitzTutorial.h"
+#include "menu/lobby/OnlineGamePopup.h"
+#include "menu/view/MenuView.h"
+#include "scenes/menu/MenuSceneParts.h"
+#include "scenes/menu/MenuUi.h"
+
+namespace vq::scenes {
+namespace {
+
+namespace c = ui::colors;
+using engine::Vector2;
+
+std::shared_ptr<engine::Sprite> Named(const std::string& name) { return engine::Sprite::Create(name, 256, 256); }
+
+/// The lobby's player cards: name, cups, flag and league badge, with the search reel and no match score.
+constexpr MenuPlayerLook LobbyCard{.score = false, .league = true, .search = true};
+
+engine::RectTransform* Screen(const std::string& name, engine::RectTransform* parent, engine::Color color) {
+    engine::RectTransform* r = ui::Fill(name, parent);
+    r->gameObject()->AddComponent<engine::Image>()->SetColor(color);
+    return r;
+}
+
+void BuildChoice(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby, MenuView* view) {
+    engine::RectTransform* choice = Screen("ChooseCharactersScreen", lobbyRoot, c::Sky);
+    lobby->ChooseCharactersScreen = choice->gameObject();
+    ui::Label("Title", choice, {900, 100}, {0, 820}, "CHOOSE YOUR CHARACTER", 56);
+    engine::Ref<OnlineGamePopup> lobbyRef = lobby;
+    engine::Ref<MenuView> viewRef = view;
+    for (int id = 0; id < DataAssets::CharacterCount; ++id) {
+        const Vector2 at{-390.0f + 260.0f * static_cast<float>(id % 4), 560.0f - 350.0f * static_cast<float>(id / 4)};
+        ChooseCharacterItem* card = BuildCharacterCard(
+            id, choice, at,
+            [lobbyRef](ChooseCharacterItem* chosen) {
+                if (lobbyRef) lobbyRef->CharacterChoosen(chosen);
+            },
+            [viewRef](int character) {
+                if (viewRef) viewRef->OpenBuyCharacterPopup(character);
+            });
+        lobby->ChooseCharacterItems.emplace_back(card);
+        (id < 4 ? lobby->ChooseCharacterCommonItems : lobby->ChooseCharacterPremiumItems).emplace_back(card);
+    }
+    ui::Button("CloseBtn", choice, {300, 100}, {0, -860}, "BACK", c::Red, [viewRef] {
+        if (viewRef) viewRef->CloseOnlineGamePopup();
+    }, view);
+}
+
+void BuildRegularSearch(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby) {
+    engine::RectTransform* search = Screen("OpponentSearchScreen", lobbyRoot, c::Deep);
+    lobby->OpponentSearchScreen = search->gameObject();
+    lobby->Players[0] = BuildMenuPlayer(search, "Player", {-260, 100}, LobbyCard);
+    lobby->Players[1] = BuildMenuPlayer(search, "Opponent", {260, 100}, LobbyCard);
+    lobby->CenterImg = ui::Panel("CenterImg", search, {140, 140}, {0, 100}, c::Gold);
+    lobby->CenterImg->SetSprite(lobby->CenterImgSprites[0]);
+    lobby->OpponentSearchText = ui::Label("OpponentSearchText", search, {900, 80}, {0, 500}, "SEARCHING...", 56)->gameObject();
+    engine::Ref<OnlineGamePopup> ref = lobby;
+    lobby->Cancel = ui::Button("Cancel", search, {300, 100}, {0, -500}, "CANCEL", c::Red, [ref] {
+                        if (!ref) return;
+                        ref->Close();
+                        ref->Open();
+                    }, lobby)->gameObject();
+    lobby->OpponentFoundBot = ui::Label("OpponentFoundBot", search, {900, 80}, {0, -500}, "OPPONENT FOUND", 56, c::Gold)
+                                  ->gameObject();
+    lobby->OpponentFoundBot->SetActive(false);
+    search->gameObject()->SetActive(false);
+}
+
+void BuildBattleRoyaleSearch(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby, MenuView* view) {
+    engine::RectTransform* search = Screen("BattleRoyaleSearch", lobbyRoot, c::Deep);
+    lobby->BattleRoyaleSearch = search->gameObject();
+    lobby->Players[2] = BuildMenuPlayer(search, "BattleRoyalePlayer", {-260, 0}, LobbyCard);
+    lobby->Players[3] = BuildMenuPlayer(search, "BattleRoyaleOpponent", {260, 0}, LobbyCard);
+    lobby->CenterImgBattleRoyale = ui::Panel("CenterImgBattleRoyale", search, {140, 140}, {0, 0}, c::Gold);
+    lobby->BattleRoyaleKnife = ui::Panel("Knife", search, {40, 200}, {-80, 420}, c::Grey)->gameObject();
+    lobby->BattleRoyaleFork = ui::Panel("Fork", search, {40, 200}, {80, 420}, c::Grey)->gameObject();
+    lobby->BattleRoyaleSearchText = ui::Label("BattleRoyaleSearchText", search, {400, 80}, {0, 620}, "1/10", 56);
+    lobby->BattleRoyaleRulesText = ui::Label("BattleRoyaleRulesText", search, {1000, 80}, {0, 720}, "", 40);
+    engine::Ref<MenuView> viewRef = view;
+    ui::Button("CancelBattleRoyale", search, {300, 100}, {0, -500}, "CANCEL", c::Red, [viewRef] {
+        if (viewRef) viewRef->CloseOnlineGamePopup();
+    }, view);
+    search->gameObject()->SetActive(false);
+}
+
+void BuildWorldTourSearch(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby, MenuView* view) {
+    engine::RectTransform* search = Screen("WorldTourSearch", lobbyRoot, c::Deep);
+    lobby->WorldTourSearch = search->gameObject();
+    lobby->Players[4] = BuildMenuPlayer(search, "WorldTourPlayer", {-260, 0}, LobbyCard);
+    lobby->Players[5] = BuildMenuPlayer(search, "WorldTourOpponent", {260, 0}, LobbyCard);
+    lobby->Players[5]->gameObject()->SetActive(false);
+    lobby->CenterImgWorldTour = ui::Panel("CenterImgWorldTour", search, {140, 140}, {0, 0}, c::Gold);
+    lobby->WorldTourAnim = ui::Panel("WorldTourAnim", search, {300, 300}, {260, 0}, c::Sky)->gameObject();
+    lobby->WorldTourPlane = ui::Panel("Plane", search, {120, 60}, {0, 420}, engine::Color::white())->gameObject();
+    engine::Ref<MenuView> viewRef = view;
+    lobby->CancelWorldTour = ui::Button("CancelWorldTour", search, {300, 100}, {0, -500}, "CANCEL", c::Red, [viewRef] {
+                                 if (viewRef) viewRef->CloseOnlineGamePopup();
+                             }, view)->gameObject();
+    lobby->OpponentFoundBotWorldTour =
+        ui::Label("OpponentFoundBotWorldTour", search, {900, 80}, {0, -500}, "OPPONENT FOUND", 56, c::Gold)->gameObject();
+    lobby->OpponentFoundBotWorldTour->SetActive(false);
+    search->gameObject()->SetActive(false);
+}
+
+void BuildNotEnoughCoins(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby) {
+    engine::RectTransform* frame = ui::Popup("NotEnoughCoinsPopup", lobbyRoot, {800, 500}, c::Panel);
+    lobby->NotEnoughCoinsPopup = ui::PopupRoot(frame);
+    lobby->NotEnoughCoinsFrame = frame->gameObject();
+    frame->transform()->SetLocalScale({0, 0, 0});
+    ui::Label("Text", frame, {760, 200}, {0, 80}, "NOT ENOUGH COINS", 56, c::Ink);
+    engine::Ref<OnlineGamePopup> ref = lobby;
+    ui::Button("CloseBtn", frame, {300, 100}, {0, -150}, "OK", c::Green, [ref] {
+        if (ref) ref->CloseNotEnoughCoinsPopup();
+    }, lobby);
+}
+
+void BuildIntro(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby, MenuView* view) {
+    engine::RectTransform* intro = Screen("BattleRoyaleIntro", lobbyRoot, c::Deep);
+    auto* popup = intro->gameObject()->AddComponent<BattleRoyaleIntroPopup>();
+    popup->TypeSprites = {Named("BattleRoyale/Players10"), Named("BattleRoyale/Players20"), Named("BattleRoyale/Players40")};
+    popup->Type = ui::Panel("Type", intro, {300, 300}, {0, 450}, engine::Color::white());
+    popup->Rules = ui::Label("Rules", intro, {1000, 80}, {0, 220}, "", 40);
+    for (int place = 0; place < 3; ++place) {
+        const float y = 60.0f - 130.0f * static_cast<float>(place);
+        ui::Label("Place" + std::to_string(place + 1), intro, {100, 80}, {-300, y}, std::to_string(place + 1), 48);
+        popup->Cups[static_cast<std::size_t>(place)] = ui::Label("Cups", intro, {200, 80}, {-60, y}, "0", 48, c::Gold);
+        popup->Coins[static_cast<std::size_t>(place)] = ui::Label("Coins", intro, {200, 80}, {200, y}, "0", 48, c::Orange);
+    }
+    engine::Ref<OnlineGamePopup> ref = lobby;
+    engine::Ref<MenuView> viewRef = view;
+    ui::Button("PlayBtn", intro, {360, 110}, {0, -420}, "PLAY", c::Green, [ref] {
+        if (ref) ref->Open();
+    }, lobby);
+    ui::Button("CloseBtn", intro, {300, 100}, {0, -600}, "BACK", c::Red, [viewRef] {
+        if (viewRef) viewRef->CloseOnlineGamePopup();
+    }, view);
+    intro->gameObject()->SetActive(false);
+    lobby->BattleRoyaleIntro = popup;
+}
+
+void BuildBlitzOverlay(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby) {
+    engine::RectTransform* overlay = ui::Fill("BlitzTutorial", lobbyRoot);
+    overlay->gameObject()->AddComponent<engine::Image>()->SetColor(c::Backdrop);
+    auto* tutorial = overlay->gameObject()->AddComponent<BlitzTutorial>();
+    engine::Image* textBg = ui::Panel("TextBg", overlay, {1000, 200}, {0, -300}, c::Panel);
+    tutorial->TextBg = textBg->gameObject();
+    tutorial->Text = ui::Label("Text", textBg->rectTransform(), {960, 180}, {}, "", 48, c::Ink);
+    for (int s = 0; s < 5; ++s) {
+        engine::Image* step = ui::Panel("Step" + std::to_string(s), overlay, {800, 500}, {0, 300}, c::Sky);
+        step->gameObject()->SetActive(false);
+        tutorial->Steps.emplace_back(step->gameObject());
+        if (s < 4) {
+            tutorial->Arrows.emplace_back(ui::Panel("Arrow" + std::to_string(s), overlay, {80, 80},
+                                                    {-300.0f + 200.0f * s, 0}, c::Gold)->gameObject());
+            tutorial->Circles.emplace_back(ui::Panel("Circle" + std::to_string(s), overlay, {120, 120},
+                                                     {-300.0f + 200.0f * s, 120}, c::Orange)->gameObject());
+        }
+    }
+    engine::Ref<BlitzTutorial> ref = tutorial;
+    ui::Button("NextBtn", overlay, {300, 100}, {0, -600}, "NEXT", c::Green, [ref] {
+        if (ref) ref->OnNextBtnClick();
+    }, tutorial);
+    overlay->gameObject()->SetActive(false);
+    lobby->BlitzTutorial = tutorial;
+}
+
+void BuildUnlockedPopup(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby) {
+    engine::RectTransform* frame = ui::Popup("CharacterUnlockedPopup", lobbyRoot, {800, 900}, c::Panel);
+    engine::GameObject* root = ui::PopupRoot(frame);
+    auto* popup = root->AddComponent<CharacterUnlockedPopup>();
+    popup->ColorBg = ui::Panel("ColorBg", frame, {600, 600}, {0, 100}, engine::Color::white());
+    popup->CharacterImg = ui::Panel("CharacterImg", frame, {500, 500}, {0, 100}, engine::Color::white());
+    ui::Label("Text", frame, {760, 80}, {0, -260}, "NEW CHARACTER UNLOCKED", 48, c::Ink);
+    for (int id = 0; id < DataAssets::CharacterCount; ++id) {
+        popup->ColorBgSprites.push_back(CharacterColorBgKey(id));
+        popup->CharacterImgSprites.push_back(CharacterImageKey(id));
+    }
+    engine::Ref<CharacterUnlockedPopup> ref = popup;
+    ui::Button("OkBtn", frame, {300, 100}, {0, -380}, "OK", c::Green, [ref] {
+        if (ref) ref->OnOkClick();
+    }, popup);
+    lobby->CharacterUnlockedPopup = popup;
+}
+
+}  // namespace
+
+OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view) {
+    engine::RectTransform* lobbyRoot = ui::Fill("OnlineGamePopup", root);
+    auto* lobby = lobbyRoot->gameObject()->AddComponent<OnlineGamePopup>();
+    lobby->HeaderFooterElements = frame;
+    lobby->CenterImgSprites = {Named("Lobby/CenterSearching"), Named("Lobby/CenterFound")};
+    BuildChoice(lobbyRoot, lobby, view);
+    BuildRegularSearch(lobbyRoot, lobby);
+    BuildBattleRoyaleSearch(lobbyRoot, lobby, view);
+    BuildWorldTourSearch(lobbyRoot, lobby, view);
+    BuildIntro(lobbyRoot, lobby, view);
+    BuildBlitzOverlay(lobbyRoot, lobby);
+    BuildNotEnoughCoins(lobbyRoot, lobby);
+    BuildUnlockedPopup(lobbyRoot, lobby);
+    lobbyRoot->gameObject()->SetActive(false);
+    return lobby;
+}
+
+}  // namespace vq::scenes

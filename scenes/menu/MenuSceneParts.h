@@ -1,0 +1,49 @@
+#pragma once
+// The builders of the menu scene's parts. Each builds its objects under a parent, wires them to the
+// components they serve and returns the part's component.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/RectTransform.h"
+
+namespace vq {
+class ChooseCharacterItem;
+class HeaderFooterElements;
+class MenuController;
+class MenuView;
+class OnlineGamePopup;
+class BuyCharacterPack;
+}  // namespace vq
+
+namespace vq::scenes {
+
+/// Asset keys of a character's colour background and image in the popups.
+std::string CharacterColorBgKey(int id);
+std::string CharacterImageKey(int id);
+/// Adds the character pictures of the popups to the asset catalogue.
+void RegisterCharacterPictures();
+
+/// A character card; `onPlay` gets the card when one of its play controls is pressed, `onPack` the character
+/// id when its pack control is.
+ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, engine::Vector2 position,
+                                        std::function<void(ChooseCharacterItem*)> onPlay,
+                                        std::function<void(int)> onPack);
+
+/// The header, the tab bar, the badges and the tab windows (the store, profile, daily and leagues windows are
+/// placeholders of their screens); the home window is returned through `home`.
+HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransform** home);
+/// The lobby with its search screens, notices, intro and overlays.
+OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view);
+/// The character-pack popup.
+BuyCharacterPack* BuildCharacterPack(engine::RectTransform* root, HeaderFooterElements* frame);
+/// The home view's mode buttons and controls.
+void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuView* view,
+               engine::GameObject* controllerObject);
+/// The menu's own popups (name entry, notices, settings, local game, test panel) and the placeholders of the
+/// friend screen, the tournament and the side menu.
+void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject* controllerObject);
+
+}  // namespace vq::scenes
