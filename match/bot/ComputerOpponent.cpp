@@ -118,29 +118,60 @@ int ComputerOpponent::StrongTarget() const {
     return targets[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(targets.size())))];
 }
 
+ComputerOpponent::SideStrength ComputerOpponent::StrengthOf(int botId) const {
+    if (botId >= 0 && botId < 2 && SideStrengths[static_cast<std::size_t>(botId)])
+        return *SideStrengths[static_cast<std::size_t>(botId)];
+    const GameModel* m = Model();
+    if (!m) return {};
+    if (m->IsBotStrong) return {Strength::Strong, 0};
+    if (m->IsBotSuperStrong) return {Strength::SuperStrong, 0};
+    if (m->IsBotWeak) return {Strength::Weak, m->WeakBotTotalScoreLimit};
+    return {Strength::Normal, 0};
+}
+
 Vector3 ComputerOpponent::ChooseDirection(int botId) {
     GameModel* m = Model();
-    if (!m) return RandomThrow();
-    if (m->IsBotStrong) {
-        if (PercentBag::Chance(85)) return AimAt(StrongTarget());
-        return RandomThrow();
-    }
-    if (m->IsBotSuperStrong) {
-        if (PercentBag::Chance(51)) return AimAt(engine::Random::Range(0, 2) == 0 ? 0 : 2);
-        return AimAt(StrongTarget());
-    }
-    if (m->IsBotWeak) {
-        const int score = m->Player(botId).Score();
-        const int limit = m->WeakBotTotalScoreLimit;
-        if (score < limit && score + 30 < m->Round() * (limit / 4) && engine::Random::Range(0, 3) == 2) {
-            const int pick = engine::Random::Range(0, static_cast<int>(WeakTargetHoles.size()));
-            return AimAt(WeakTargetHoles[static_cast<std::size_t>(pick)]);
+    if (!m || botId < 0 || botId >= static_cast<int>(m->Players.size())) return RandomThrow();
+    const SideStrength side = StrengthOf(botId);
+    switch (side.strength) {
+        case Strength::Strong:
+            if (PercentBag::Chance(85)) return AimAt(StrongTarget());
+            return RandomThrow();
+        case Strength::SuperStrong:
+            if (PercentBag::Chance(51)) return AimAt(engine::Random::Range(0, 2) == 0 ? 0 : 2);
+            return AimAt(StrongTarget());
+        case Strength::Weak: {
+            const int score = m->Player(botId).Score();
+            const int limit = side.weakLimit;
+            if (score < limit && score + 30 < m->Round() * (limit / 4) && engine::Random::Range(0, 3) == 2) {
+                const int pick = engine::Random::Range(0, static_cast<int>(WeakTargetHoles.size()));
+                return AimAt(WeakTargetHoles[static_cast<std::size_t>(pick)]);
+            }
+            return RandomThrow();
         }
-        return RandomThrow();
+        case Strength::Normal:
+            break;
     }
     if (engine::Random::Range(0, 2) == 0) return RandomThrow();
     const GameController* c = controller.get();
     return AimAt(engine::Random::Range(0, c ? static_cast<int>(c->winForces.size()) : 7));
+}
+
+void ComputerOpponent::Start() {
+    if (PlaysBothSides) TakeOverSideZero();
+}
+
+void ComputerOpponent::Update() {
+    if (PlaysBothSides && !sideZeroTaken_) TakeOverSideZero();
+}
+
+void ComputerOpponent::TakeOverSideZero() {
+    GameModel* m = Model();
+    if (!m || m->Players.size() < 2) return;
+    sideZeroTaken_ = true;
+    m->Player(0).SetIsBot(true);
+    // The intro's turn check has already passed a human opener by; its throws start here.
+    if (m->Player(0).IsMoveTurn()) BotThrow(0);
 }
 
 // Emotes -------------------------------------------------------------------------------------------------
@@ -245,6 +276,9 @@ void ComputerOpponent::CheckBotSurrender() {
     GameModel* m = Model();
     if (!c || !m || c->isSurrenderChecked) return;
     c->isSurrenderChecked = true;
+    // Only the side that moves, trailing by 600 or more, gives up; with the computer on both sides the
+    // clock's check can also come while the mover leads.
+    if (m->Players.size() < 2 || m->Player(m->PlayerWaitId()).Score() - m->Player(m->PlayerTurnId()).Score() < 600) return;
     if (!PercentBag::Chance(6)) return;
     m->IsGameFinished = true;
     m->Player(m->PlayerWaitId()).IsWin = true;

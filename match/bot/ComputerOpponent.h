@@ -4,6 +4,8 @@
 // replies to the player's emotes), the player's emote message in friend games, and its one chance per match
 // to give up when far behind. It sits beside the match controller and plays through it.
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,10 +19,22 @@ namespace vq {
 
 class ComputerOpponent : public engine::Component, public MatchOpponent {
 public:
+    enum class Strength { Weak, Normal, Strong, SuperStrong };
+    struct SideStrength {
+        Strength strength = Strength::Normal;
+        /// A weak side's total-score limit.
+        int weakLimit = 0;
+    };
+
     /// The controller it plays through.
     engine::Ref<GameController> controller;
     /// The player displays, [0] the local player and [1] the opponent; none in a match without a screen.
     std::vector<engine::Ref<PlayerView>> PlayersView;
+
+    /// The computer plays side 0 too (the match simulator's computer-against-computer matches).
+    bool PlaysBothSides = false;
+    /// A strength per side in place of the match's (the match simulator); none: the match's flags.
+    std::array<std::optional<SideStrength>, 2> SideStrengths;
 
     /// Holes a weak opponent aims at.
     static const std::vector<int> WeakTargetHoles;
@@ -38,9 +52,17 @@ public:
     /// The emotes the computer may answer the player's emote with (none for most ids).
     static std::vector<int> ReplyIds(int emoteId);
 
+    /// The strength side botId plays with: its own when set, else the match's first flag of strong, super
+    /// strong, weak; normal when none is set.
+    SideStrength StrengthOf(int botId) const;
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
 private:
+    /// Makes side 0 a computer side and starts its throw when it opens the match.
+    void TakeOverSideZero();
     GameModel* Model() const;
     engine::Vector3 AimAt(int hole) const;
     engine::Vector3 RandomThrow() const;
@@ -52,6 +74,7 @@ private:
 
     /// Draws of the emote choices: they never move the stream the rules draw from.
     engine::SystemRandom emoteRandom_{0};
+    bool sideZeroTaken_ = false;
 };
 
 /// Puts a computer opponent beside the controller and plugs it in; `displays` show its emotes.

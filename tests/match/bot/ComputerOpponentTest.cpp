@@ -463,7 +463,10 @@ TEST_F(EmoteTest, NoComputerEmotesOutsideItsGameTypes) {
 // Giving up ----------------------------------------------------------------------------------------------
 
 TEST_F(BotTest, GivesUpAtMostOncePerMatchWithASixPercentChance) {
-    StartBotMatch(GameType::OneVsOne);
+    StartBotMatch(GameType::Tournament);
+    model().IsGameFinished = false;
+    side(1).SetScore(100);
+    side(0).SetScore(700);
     bot->CheckBotSurrender();
     EXPECT_TRUE(c->isSurrenderChecked);
     model().IsGameFinished = false;
@@ -479,12 +482,73 @@ TEST_F(BotTest, GivesUpAtMostOncePerMatchWithASixPercentChance) {
         bot->CheckBotSurrender();
         if (model().IsGameFinished) {
             ++surrendered;
-            EXPECT_TRUE(side(model().PlayerWaitId()).IsWin);
+            EXPECT_TRUE(side(0).IsWin);
+            EXPECT_FALSE(side(1).IsWin);
         }
     }
     EXPECT_NEAR(static_cast<double>(surrendered) / trials, 0.06, 0.02);
     Frames(1);
     EXPECT_GT(view.surrenderNotices, 0) << "the result starts with the surrender notice";
+}
+
+TEST_F(BotTest, OnlyAMoverTrailingBy600OrMoreGivesUp) {
+    StartBotMatch(GameType::Tournament);
+    ASSERT_TRUE(side(1).IsMoveTurn());
+    side(0).SetScore(599);
+    for (int i = 0; i < 300; ++i) {
+        c->isSurrenderChecked = false;
+        bot->CheckBotSurrender();
+    }
+    EXPECT_FALSE(model().IsGameFinished);
+}
+
+// Computer against computer -----------------------------------------------------------------------------
+
+TEST_F(BotTest, PlayingBothSidesTheComputerThrowsForTheLocalSideToo) {
+    hub.player1.GamesPlayed = 3;  // side 0 opens
+    engine::SceneManager::RegisterScene("BothSides", [this] {
+        Build();
+        bot = vq::AddComputerOpponent(*c, {});
+        bot->PlaysBothSides = true;
+        bot->SideStrengths = {vq::ComputerOpponent::SideStrength{vq::ComputerOpponent::Strength::Strong, 0},
+                              vq::ComputerOpponent::SideStrength{vq::ComputerOpponent::Strength::Weak, 400}};
+    });
+    hub.gameType = GameType::OneVsOne;
+    eng.LoadSceneNow("BothSides");
+    const double t0 = Now();
+    eng.Step(kFrame);
+    ASSERT_TRUE(side(0).IsMoveTurn());
+    EXPECT_TRUE(side(0).IsBot());
+    EXPECT_NEAR(NextThrowDelay(t0), 2.0, 0.05) << "side 0's first throw";
+    EXPECT_EQ(bot->StrengthOf(0).strength, vq::ComputerOpponent::Strength::Strong);
+    EXPECT_EQ(bot->StrengthOf(1).weakLimit, 400);
+
+    std::map<int, int> throwsBySide;
+    const bool finished = eng.RunUntil(
+        [&] {
+            if (model().IsGameFinished) return true;
+            if (!BallInPlay()) return false;
+            const int mover = model().PlayerTurnId();
+            ++throwsBySide[mover];
+            EndBall(mover == 0 ? 1 : 4);
+            return model().IsGameFinished;
+        },
+        2000, kFrame);
+    ASSERT_TRUE(finished);
+    RunSeconds(1);
+    EXPECT_EQ(throwsBySide[0], 28) << "seven throws a turn, four rounds";
+    EXPECT_EQ(throwsBySide[1], 28);
+    EXPECT_TRUE(side(0).IsWin);
+    EXPECT_EQ(view.results, 1);
+}
+
+TEST_F(AimTest, ASidesOwnStrengthReplacesTheMatchsFlags) {
+    StartBotMatch(GameType::Tournament);
+    Strength(false, false, true);
+    model().WeakBotTotalScoreLimit = 0;
+    EXPECT_EQ(Sample(300).aimed, 0);
+    bot->SideStrengths[1] = vq::ComputerOpponent::SideStrength{vq::ComputerOpponent::Strength::SuperStrong, 0};
+    EXPECT_EQ(Sample(300).aimed, 300);
 }
 
 }  // namespace
