@@ -3,10 +3,14 @@
 namespace vq {
 
 namespace {
-/// A plain record with the lists a profile carries, so that match code never meets an absent list.
+/// A plain record with the lists a profile carries, so that match code never meets an absent list, and the magic
+/// limits of a basic character.
 Player NewRecord(const char* name) {
     Player p;
     p.Name = name;
+    p.AttackMagicLimit = 200;
+    p.CommonSpecialMagicLimit = 150;
+    p.BlitzSpecialMagicLimit = 120;
     p.OwnedBalls = NewList<int>();
     p.OwnedEmotes = NewList<int>();
     p.UnlockedCharacters = NewList<int>();

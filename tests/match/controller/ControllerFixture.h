@@ -153,11 +153,6 @@ protected:
         hub.player1.GamesPlayed = 20;
         hub.player1.SelectedBallId = 0;
         hub.player2.SelectedBallId = 0;
-        for (vq::Player* p : {&hub.player1, &hub.player2}) {
-            p->AttackMagicLimit = 200;
-            p->CommonSpecialMagicLimit = 150;
-            p->BlitzSpecialMagicLimit = 120;
-        }
         hub.tournament = vq::Tournament(16, false);
         engine::Templates::Register("TestBall", [] { return MakeBall("TestBall", "Ball"); });
         engine::Templates::Register("TestPremium", [] { return MakeBall("TestPremium", "Ball"); });

@@ -1,0 +1,235 @@
+// volquarin-sim: plays headless matches on the lane of "GameScene" with scripted throws on both sides, on the
+// virtual clock, and prints each result, the ratio of game time to wall time and the cost of a frame.
+//
+//   volquarin-sim [--type NAME|all] [--matches N] [--seed N] [--calibrate]
+//
+// With the same seed a match replays identically; the first match of each run is played twice to show it.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "match/hub/LocalMatchHub.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/game/LaneProbe.h"
+#include "scenes/game/ScriptedThrower.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using vq::GameType;
+
+const std::map<std::string, GameType> kTypes = {
+    {"OneVsOne", GameType::OneVsOne},       {"Tournament", GameType::Tournament},
+    {"LocalGame", GameType::LocalGame},     {"Blitz", GameType::Blitz},
+    {"OneVsOneCasual", GameType::OneVsOneCasual}, {"BattleRoyale", GameType::BattleRoyale},
+    {"PracticeMode", GameType::PracticeMode},
+};
+
+const char* NameOf(GameType t) {
+    for (auto& [name, type] : kTypes)
+        if (type == t) return name.c_str();
+    return "?";
+}
+
+struct Result {
+    GameType type{};
+    bool finished = false;
+    int rounds = 0, turns = 0;
+    std::vector<int> scores;
+    std::vector<std::vector<int>> histories;
+    int winner = -1;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    std::vector<double> frameMicros;
+    bool operator==(const Result& o) const {
+        return finished == o.finished && rounds == o.rounds && turns == o.turns && scores == o.scores &&
+               histories == o.histories && winner == o.winner;
+    }
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+Result PlayMatch(GameType type, int seed) {
+    vq::LocalMatchHub hub;
+    hub.gameType = type;
+    hub.player1.GamesPlayed = 20;
+    hub.tournament = vq::Tournament(16, false);
+    hub.tournament.Opponent->Name = "Rival";
+    hub.battleRoyale.PlayersCount = 10;
+
+    engine::EngineOptions options;
+    options.seed = static_cast<std::uint32_t>(seed);
+    engine::Engine eng(options);
+    vq::scenes::GameSceneSetup setup;
+    setup.hub = &hub;
+    vq::scenes::ScriptedThrower* thrower = nullptr;
+    setup.configure = [&](vq::GameController& c) {
+        thrower = c.gameObject()->AddComponent<vq::scenes::ScriptedThrower>();
+        thrower->controller = &c;
+        thrower->Seed(seed);
+        // Side 0 aims better than side 1.
+        thrower->aims = {vq::scenes::ScriptedThrower::Aim{12, 12, 12, 22, 22, 8, 6},
+                         vq::scenes::ScriptedThrower::Aim{8, 10, 8, 20, 24, 12, 10}};
+    };
+    vq::scenes::RegisterGameScene(setup);
+    engine::SceneManager::RegisterScene("Menu", [] {});
+
+    Result r;
+    r.type = type;
+    const auto wallStart = Clock::now();
+    eng.LoadSceneNow(vq::scenes::GameSceneName);
+    vq::GameController* c = vq::scenes::LastGameScene().controller;
+    const double limit = 3600;
+    while (engine::Time::timeAsDouble() < limit) {
+        const auto t0 = Clock::now();
+        eng.Step(kFrame);
+        r.frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        if (c->gameModel && c->gameModel->IsGameFinished) break;
+    }
+    r.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    r.gameSeconds = engine::Time::timeAsDouble();
+    const vq::GameModel& m = *c->gameModel;
+    r.finished = m.IsGameFinished;
+    r.rounds = m.Round();
+    r.turns = m.Turn();
+    for (auto& p : m.Players) {
+        r.scores.push_back(p->Score());
+        r.histories.push_back(p->ThrowHistory);
+    }
+    if (r.finished) r.winner = m.Players.size() > 1 ? m.PlayerWinId() : 0;
+    eng.Shutdown();
+    return r;
+}
+
+void Calibrate(int seed) {
+    vq::LocalMatchHub hub;
+    hub.gameType = GameType::PracticeMode;
+    engine::EngineOptions options;
+    options.seed = static_cast<std::uint32_t>(seed);
+    engine::Engine eng(options);
+    vq::scenes::GameSceneSetup setup;
+    setup.hub = &hub;
+    vq::scenes::RegisterGameScene(setup);
+    eng.LoadSceneNow(vq::scenes::GameSceneName);
+    eng.RunFor(1.5);
+    const auto& scene = vq::scenes::LastGameScene();
+    int reached = 0, total = 0;
+    for (int hole = 0; hole < 7; ++hole) {
+        std::printf("hole %d:", hole);
+        for (const auto& d : scene.controller->winForces[static_cast<std::size_t>(hole)]) {
+            const auto r = vq::scenes::ProbeThrow(eng, scene, d);
+            ++total;
+            reached += r.hole == hole;
+            std::printf(" (%.2f,%.2f)->%s", d.x, d.z, r.hole >= 0 ? std::to_string(r.hole).c_str() : r.how.c_str());
+        }
+        std::printf("\n");
+    }
+    std::printf("%d of %d aim-table directions reach their hole\n", reached, total);
+    std::printf("straight throws:");
+    for (int i = 0; i <= 40; ++i) {
+        const float z = 0.6f + 0.01f * static_cast<float>(i);
+        const auto r = vq::scenes::ProbeThrow(eng, scene, {0, 0, z});
+        std::printf(" %.2f->%s", z, r.hole >= 0 ? std::to_string(r.hole).c_str() : r.how.c_str());
+    }
+    std::printf("\n");
+    eng.Shutdown();
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: volquarin-sim [--type NAME|all] [--matches N] [--seed N] [--calibrate]\n  types:");
+    for (auto& [name, type] : kTypes) std::fprintf(stderr, " %s", name.c_str());
+    std::fprintf(stderr, "\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string typeName = "all";
+    int matches = 1;
+    int seed = 1;
+    bool calibrate = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (a == "--type") {
+            auto v = value();
+            if (!v) return Usage();
+            typeName = *v;
+        } else if (a == "--matches" || a == "--seed") {
+            auto v = value();
+            if (!v) return Usage();
+            char* end = nullptr;
+            const long n = std::strtol(v->c_str(), &end, 10);
+            if (*end || n < (a == "--seed" ? 0 : 1) || n > 1000000) return Usage();
+            (a == "--seed" ? seed : matches) = static_cast<int>(n);
+        } else if (a == "--calibrate") {
+            calibrate = true;
+        } else {
+            return Usage();
+        }
+    }
+    engine::Debug::SetStderrEnabled(false);
+    if (calibrate) {
+        Calibrate(seed);
+        return 0;
+    }
+    std::vector<GameType> types;
+    if (typeName == "all") {
+        for (auto& [name, type] : kTypes) types.push_back(type);
+    } else if (auto it = kTypes.find(typeName); it != kTypes.end()) {
+        types.push_back(it->second);
+    } else {
+        return Usage();
+    }
+
+    double game = 0, wall = 0;
+    std::vector<double> frames;
+    int unfinished = 0;
+    bool replayChecked = false, replayIdentical = true;
+    for (GameType type : types) {
+        for (int i = 0; i < matches; ++i) {
+            const int s = seed + i;
+            const Result r = PlayMatch(type, s);
+            if (!replayChecked) {
+                replayChecked = true;
+                replayIdentical = PlayMatch(type, s) == r;
+            }
+            game += r.gameSeconds;
+            wall += r.wallSeconds;
+            frames.insert(frames.end(), r.frameMicros.begin(), r.frameMicros.end());
+            unfinished += r.finished ? 0 : 1;
+            std::string score;
+            for (std::size_t k = 0; k < r.scores.size(); ++k) score += (k ? " - " : "") + std::to_string(r.scores[k]);
+            std::printf("%-15s seed %-6d %s  rounds %d  turns %d  score %s  winner %s  game %.1f s  wall %.3f s  %.0fx\n",
+                        NameOf(type), s, r.finished ? "result" : "UNFINISHED", r.rounds, r.turns, score.c_str(),
+                        r.winner < 0 ? "-" : std::to_string(r.winner).c_str(), r.gameSeconds, r.wallSeconds,
+                        r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0.0);
+        }
+    }
+    std::printf("\n%zu frames: game %.1f s in %.3f s of wall time, %.0f times real time\n", frames.size(), game, wall,
+                wall > 0 ? game / wall : 0.0);
+    std::printf("frame cost: median %.1f us, 99th percentile %.1f us, worst %.1f us\n", Percentile(frames, 0.5),
+                Percentile(frames, 0.99), Percentile(frames, 1.0));
+    std::printf("replay of the first match with its seed: %s\n", replayIdentical ? "identical" : "DIFFERENT");
+    return unfinished == 0 && replayIdentical ? 0 : 1;
+}
