@@ -3,10 +3,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/window/DesktopFrontEnd.h"
 #include "platform/backend/BackendSettings.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/menu/MenuScene.h"
@@ -70,8 +72,15 @@ int main(int argc, char** argv) {
                 eng.Step(dt);
             }
         } else {
-            std::cerr << "volquarin: no window front end in this build; running on the wall clock (Ctrl+C stops)\n";
-            eng.RunRealtime(opt.seconds, [&] { stopRequested(); });
+            // The window: drawing, pointer input and sound; closing it quits.
+            std::unique_ptr<engine::DesktopFrontEnd> window;
+            try {
+                window = std::make_unique<engine::DesktopFrontEnd>(eng);
+            } catch (const engine::WindowError& e) {
+                std::cerr << "volquarin: " << e.what() << " (--headless runs without a window)\n";
+                return 1;
+            }
+            window->Run(opt.seconds, [&] { stopRequested(); });
         }
         eng.Shutdown();
     } catch (const std::exception& e) {

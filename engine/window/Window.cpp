@@ -1,0 +1,75 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+Window::Window(const WindowOptions& options) : options_(options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw WindowError(std::string("the video system did not start: ") + SDL_GetError());
+    // A click on the window while another one has the focus still counts.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // SDL_RENDER_DRIVER=software in the environment asks for the software renderer too.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool software = options.softwareRenderer || (driver && SDL_strcasecmp(driver, "software") == 0);
+    // Software drawing goes straight to the window's own pixels, not through an OpenGL texture.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(1, options.width), std::max(1, options.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("no window could be opened: " + why);
+    }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        if (!software)
+            Debug::LogWarning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("no renderer could be made: " + why);
+    }
+    // The screen keeps its size; the window shows it scaled to fit, with bars where the shapes differ.
+    SDL_RenderSetLogicalSize(renderer_, options.screenWidth, options.screenHeight);
+}
+
+Window::~Window() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t Window::id() const { return SDL_GetWindowID(window_); }
+
+std::string Window::rendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "";
+    return info.name;
+}
+
+Vector2 Window::size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {float(w), float(h)};
+}
+
+void Window::Resize(int width, int height) { SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height)); }
+
+Vector2 Window::WindowPointOf(Vector2 screen) const {
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(renderer_, screen.x, options_.screenHeight - screen.y, &x, &y);
+    return {float(x), float(y)};
+}
+
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine
