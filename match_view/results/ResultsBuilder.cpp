@@ -1,0 +1,134 @@
+#include "match_view/results/ResultsBuilder.h"
+
+#include "engine/core/SceneManager.h"
+#include "match_view/card/MenuPlayerBuilder.h"
+#include "match_view/card/UiParts.h"
+
+namespace vq {
+
+using engine::Color;
+using engine::RectTransform;
+
+namespace {
+
+engine::GameObject* Anchor(const char* name, RectTransform* parent, engine::Vector2 position) {
+    return UiParts::Box(name, parent, {10, 10}, position)->gameObject();
+}
+
+engine::GameObject* FlyingItem(const char* name, Color color) {
+    auto* rect = RectTransform::Create(name);
+    rect->SetSizeDelta({60, 60});
+    rect->gameObject()->AddComponent<engine::Image>()->SetColor(color);
+    return rect->gameObject();
+}
+
+}  // namespace
+
+void RegisterRewardTemplates() {
+    if (!engine::Templates::Has(FlyingCupTemplateKey))
+        engine::Templates::Register(FlyingCupTemplateKey, [] { return FlyingItem("FlyingCup", Color(1, 0.8f, 0.2f, 1)); });
+    if (!engine::Templates::Has(FlyingCoinTemplateKey))
+        engine::Templates::Register(FlyingCoinTemplateKey, [] { return FlyingItem("FlyingCoin", Color(1, 0.9f, 0.1f, 1)); });
+}
+
+vq::WinPopup* BuildWinPopup(RectTransform* parent) {
+    RectTransform* root = UiParts::Box("WinPopup", parent, {0, 300}, {0, 150});
+    auto* banner = root->gameObject()->AddComponent<vq::WinPopup>();
+    for (int i = 0; i < 2; ++i) {
+        banner->BgSprites[i] = engine::Sprite::Create(i ? "BannerWin" : "BannerLose", 1150, 300);
+        banner->StarsSprites[i] = engine::Sprite::Create(i ? "StarsWin" : "StarsLose", 400, 120);
+    }
+    banner->Bg = UiParts::Panel("Bg", root, {1150, 300}, {0, 0}, Color(0.2f, 0.3f, 0.7f, 0.95f));
+    banner->Stars = UiParts::Panel("Stars", root, {400, 120}, {0, 150}, Color::white());
+    banner->Text = UiParts::Label("Text", root, {1100, 260}, {0, 0}, 64);
+    root->gameObject()->SetActive(false);
+    return banner;
+}
+
+vq::RematchPopup* BuildRematchPopup(RectTransform* parent) {
+    engine::Image* panel = UiParts::Panel("RematchPopup", parent, {800, 500}, {0, -100}, Color(0.1f, 0.1f, 0.2f, 0.95f));
+    RectTransform* root = RectTransform::Of(panel->gameObject());
+    auto* prompt = root->gameObject()->AddComponent<vq::RematchPopup>();
+    prompt->Text = UiParts::Label("Text", root, {760, 120}, {0, 120}, 44, "REMATCH?");
+    prompt->YesBtn = UiParts::Button("YesBtn", root, {240, 100}, {-150, -100}, Color(0.2f, 0.7f, 0.3f, 1), "YES");
+    prompt->NoBtn = UiParts::Button("NoBtn", root, {240, 100}, {150, -100}, Color(0.8f, 0.25f, 0.2f, 1), "NO");
+    prompt->LeaveBtn = UiParts::Button("LeaveBtn", root, {300, 100}, {0, -100}, Color(0.8f, 0.25f, 0.2f, 1), "LEAVE");
+    root->gameObject()->SetActive(false);
+    return prompt;
+}
+
+vq::EndGamePopup* BuildEndGamePopup(RectTransform* parent) {
+    RegisterRewardTemplates();
+    engine::Image* panel = UiParts::Panel("EndGamePopup", parent, {1000, 1500}, {0, 0}, Color(0.08f, 0.1f, 0.2f, 0.97f));
+    RectTransform* root = RectTransform::Of(panel->gameObject());
+    auto* popup = root->gameObject()->AddComponent<vq::EndGamePopup>();
+    popup->CupTemplate = FlyingCupTemplateKey;
+    popup->CoinTemplate = FlyingCoinTemplateKey;
+
+    popup->Title = UiParts::Panel("Title", root, {600, 160}, {0, 600}, Color::white());
+    const char* titles[] = {"TitleLost", "TitleWon", "TitleBigWin"};
+    for (int i = 0; i < 3; ++i) popup->TitleSprites[i] = engine::Sprite::Create(titles[i], 400 + 50 * i, 120);
+
+    RectTransform* stars = UiParts::Box("StarController", root, {420, 120}, {0, 420});
+    auto* starEffect = stars->gameObject()->AddComponent<vq::StarController>();
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* star = UiParts::Panel("Star" + std::to_string(i), stars, {110, 110}, {-140.0f + 140.0f * i, 0},
+                                             Color(1, 0.85f, 0.2f, 1));
+        starEffect->StarItems.emplace_back(star->gameObject());
+    }
+    stars->gameObject()->SetActive(false);
+    popup->StarController = starEffect;
+    auto* particles = UiParts::Box("Stars", root, {1000, 600}, {0, 400})->gameObject()->AddComponent<engine::ParticleSystem>();
+    particles->main().playOnAwake = false;
+    popup->Stars = particles;
+
+    const MenuPlayerLook look{.name = true, .cups = true, .score = true, .flag = true};
+    popup->Player1 = BuildMenuPlayer(root, "Player1", {-230, 100}, look);
+    popup->Player2 = BuildMenuPlayer(root, "Player2", {230, 100}, look);
+
+    RectTransform* prize = UiParts::Box("Prize", root, {800, 120}, {0, -230});
+    popup->Prize = prize->gameObject();
+    popup->WinCups = UiParts::Label("WinCups", prize, {300, 100}, {-200, 0}, 48);
+    popup->WinCoins = UiParts::Label("WinCoins", prize, {300, 100}, {200, 0}, 48);
+    popup->CupsStartPoint = Anchor("CupsStartPoint", prize, {-200, 0});
+    popup->CoinsStartpoint = Anchor("CoinsStartpoint", prize, {200, 0});
+
+    RectTransform* counters = UiParts::Box("Counters", root, {1000, 100}, {0, 700});
+    popup->PlayerCups = UiParts::Label("PlayerCups", counters, {250, 80}, {-350, 0}, 40);
+    popup->PlayerCoins = UiParts::Label("PlayerCoins", counters, {250, 80}, {350, 0}, 40);
+    popup->CupsEndPoint = Anchor("CupsEndPoint", counters, {-350, 0});
+    popup->CoinsEndtpoint = Anchor("CoinsEndtpoint", counters, {350, 0});
+
+    popup->WorldTourScore = UiParts::Label("WorldTourScore", root, {800, 70}, {0, -330}, 36);
+    popup->WorldTourScore->gameObject()->SetActive(false);
+
+    engine::Button* ad = UiParts::Button("DoubleRewardBtn", root, {520, 130}, {0, -470}, Color(0.2f, 0.6f, 0.9f, 1), "");
+    RectTransform* adRect = RectTransform::Of(ad->gameObject());
+    popup->DoubleRewardTxt = UiParts::Label("DoubleRewardTxt", adRect, {500, 60}, {0, 0}, 34, "DOUBLE REWARD")->gameObject();
+    popup->FreeCoinsTxt = UiParts::Label("FreeCoinsTxt", adRect, {500, 60}, {0, 0}, 34, "FREE COINS")->gameObject();
+    popup->DoubleRewardBtn = ad->gameObject();
+    ad->onClick().Add(static_cast<RewardPopup*>(popup), &RewardPopup::OnDoubleRewardBtnClick);
+
+    engine::Button* close = UiParts::Button("CloseBtn", root, {400, 120}, {0, -630}, Color(0.3f, 0.75f, 0.3f, 1), "CONTINUE");
+    engine::GameObject* closeObject = close->gameObject();
+    close->onClick().Add([popup, closeObject] { popup->OnCloseBtnClick(closeObject); }, popup);
+
+    root->gameObject()->SetActive(false);
+    return popup;
+}
+
+GameViewResults* BuildGameViewResults(RectTransform* parent) {
+    RectTransform* root = UiParts::Box("Results", parent, {0, 0}, {0, 0});
+    root->SetAnchors({0, 0}, {1, 1});
+    auto* results = root->gameObject()->AddComponent<GameViewResults>();
+    engine::Image* notice = UiParts::Panel("AdPopup", root, {700, 200}, {0, 0}, Color(0, 0, 0, 0.85f));
+    UiParts::Label("Text", RectTransform::Of(notice->gameObject()), {680, 180}, {0, 0}, 40, "AD BREAK");
+    notice->gameObject()->SetActive(false);
+    results->AdPopup = notice->gameObject();
+    results->WinPopup = BuildWinPopup(root);
+    results->RematchPopup = BuildRematchPopup(root);
+    results->EndGamePopup = BuildEndGamePopup(root);
+    return results;
+}
+
+}  // namespace vq
