@@ -392,6 +392,18 @@ void GameView::ShowHoleScore(int holeId, int points) {
 
 void GameView::SetGreenTubeScoreView(bool active) { SetHolesScoreView(true, false, active); }
 
+void GameView::BeginResultSequence() {
+    if (onBeginResultSequence) onBeginResultSequence();
+}
+
+void GameView::OpenRematchPopup() {
+    if (onOpenRematchPopup) onOpenRematchPopup();
+}
+
+void GameView::ShowRematchWaiting() {
+    if (onShowRematchWaiting) onShowRematchWaiting();
+}
+
 void GameView::CLosePracticePopup() {
     if (PracticePopup && PracticePopup->activeSelf()) PracticePopup->SetActive(false);
 }

@@ -82,6 +82,11 @@ public:
     MatchServices* services = nullptr;
     /// The hub's theme materials loaded by the menu; none or empty: the view loads its own.
     const std::vector<MaterialHandle>* GameThemeMaterials = nullptr;
+    // The end of the match is a screen part of its own: the scene builder plugs its result sequence and
+    // rematch prompt in here.
+    std::function<void()> onBeginResultSequence;
+    std::function<void()> onOpenRematchPopup;
+    std::function<void()> onShowRematchWaiting;
 
     // State ----------------------------------------------------------------------------------------------
     /// Colour of each hole id in the current round, true = red.
@@ -141,6 +146,9 @@ public:
     void EnableMagicButton(int playerId) override;
     void ShowHoleScore(int holeId, int points) override;
     void SetGreenTubeScoreView(bool active) override;
+    void BeginResultSequence() override;
+    void OpenRematchPopup() override;
+    void ShowRematchWaiting() override;
 
     /// Bound to the practice notice's button.
     void CLosePracticePopup();
