@@ -1,0 +1,445 @@
+// Draws the game's pictures: characters (avatar, portrait and full figure with their initials), balls, emotes,
+// country flags and league badges, as small PNG files under the resources folder, at the paths the data files
+// name. Every picture is made from shapes and letters only, coloured from its name, so the output is the same
+// on every run.
+//
+//   make-art ASSETS_DIR FONT_FILE
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgb {
+    float r = 0, g = 0, b = 0, a = 1;
+};
+
+Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; }
+Rgb Darker(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Rgb Lighter(Rgb c, float k) { return Mix(c, {1, 1, 1, 1}, k); }
+const Rgb kWhite{1, 1, 1, 1}, kInk{0.12f, 0.12f, 0.14f, 1};
+
+/// A stable number for a name (FNV-1a).
+std::uint32_t Hash(const std::string& s) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+Rgb Hsv(float h, float s, float v) {
+    h = std::fmod(h, 360.0f) / 60.0f;
+    int i = static_cast<int>(h);
+    float f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (i) {
+        case 0: return {v, t, p};
+        case 1: return {q, v, p};
+        case 2: return {p, v, t};
+        case 3: return {p, q, v};
+        case 4: return {t, p, v};
+        default: return {v, p, q};
+    }
+}
+
+Rgb ColorOf(const std::string& name, float s = 0.6f, float v = 0.85f) {
+    return Hsv(static_cast<float>(Hash(name) % 360), s, v);
+}
+
+using Shape = std::function<bool(float, float)>;
+
+/// An RGBA picture with shapes blended in at 4 x 4 samples a pixel.
+class Canvas {
+public:
+    Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h) {}
+    int w() const { return w_; }
+    int h() const { return h_; }
+
+    void Fill(const Shape& inside, const std::function<Rgb(float, float)>& color) {
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                int hits = 0;
+                for (int sy = 0; sy < 4; ++sy)
+                    for (int sx = 0; sx < 4; ++sx)
+                        if (inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4)) ++hits;
+                if (hits) Blend(x, y, color(x + 0.5f, y + 0.5f), hits / 16.0f);
+            }
+    }
+    void Fill(const Shape& inside, Rgb c) {
+        Fill(inside, [c](float, float) { return c; });
+    }
+    void Blend(int x, int y, Rgb c, float coverage) {
+        auto& p = px_[static_cast<std::size_t>(y) * w_ + x];
+        float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
+        float outA = a + p.a * (1 - a);
+        if (outA <= 0) return;
+        p.r = (c.r * a + p.r * p.a * (1 - a)) / outA;
+        p.g = (c.g * a + p.g * p.a * (1 - a)) / outA;
+        p.b = (c.b * a + p.b * p.a * (1 - a)) / outA;
+        p.a = outA;
+    }
+    /// Text centred at (cx, cy), `size` pixels high, with a dark shadow when asked.
+    void Text(TTF_Font* font, const std::string& text, float cx, float cy, Rgb c, bool shadow = true) {
+        if (!font || text.empty()) return;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba) return;
+        int x0 = static_cast<int>(std::lround(cx - rgba->w / 2.0f)), y0 = static_cast<int>(std::lround(cy - rgba->h / 2.0f));
+        auto draw = [&](int dx, int dy, Rgb col) {
+            for (int y = 0; y < rgba->h; ++y)
+                for (int x = 0; x < rgba->w; ++x) {
+                    int tx = x0 + x + dx, ty = y0 + y + dy;
+                    if (tx < 0 || ty < 0 || tx >= w_ || ty >= h_) continue;
+                    auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                    if (p[3]) Blend(tx, ty, col, p[3] / 255.0f);
+                }
+        };
+        if (shadow) draw(2, 2, {0, 0, 0, 0.45f});
+        draw(0, 0, c);
+        SDL_FreeSurface(rgba);
+    }
+    void Save(const fs::path& file) const {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s) throw std::runtime_error(std::string("no picture memory: ") + SDL_GetError());
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                const auto& p = px_[static_cast<std::size_t>(y) * w_ + x];
+                auto* o = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                auto ch = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+                o[0] = ch(p.r), o[1] = ch(p.g), o[2] = ch(p.b), o[3] = ch(p.a);
+            }
+        fs::create_directories(file.parent_path());
+        bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+        SDL_FreeSurface(s);
+        if (!ok) throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    }
+
+private:
+    struct Px {
+        float r = 0, g = 0, b = 0, a = 0;
+    };
+    int w_, h_;
+    std::vector<Px> px_;
+};
+
+Shape Circle(float cx, float cy, float r) {
+    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+}
+Shape Ellipse(float cx, float cy, float rx, float ry) {
+    return [=](float x, float y) { return ((x - cx) / rx) * ((x - cx) / rx) + ((y - cy) / ry) * ((y - cy) / ry) <= 1; };
+}
+Shape RoundRect(float x0, float y0, float x1, float y1, float r) {
+    return [=](float x, float y) {
+        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+        float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+}
+/// A thick line with round ends.
+Shape Capsule(float ax, float ay, float bx, float by, float r) {
+    return [=](float x, float y) {
+        float dx = bx - ax, dy = by - ay;
+        float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy + 1e-9f), 0.0f, 1.0f);
+        float px = ax + t * dx - x, py = ay + t * dy - y;
+        return px * px + py * py <= r * r;
+    };
+}
+Shape And(Shape a, Shape b) {
+    return [=](float x, float y) { return a(x, y) && b(x, y); };
+}
+std::string Initials(const std::string& name) {
+    std::string out;
+    bool start = true;
+    for (char c : name) {
+        if (c == ' ') {
+            start = true;
+            continue;
+        }
+        if (start) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        start = false;
+    }
+    if (out.size() == 1 && name.size() > 1) out += static_cast<char>(std::tolower(static_cast<unsigned char>(name[1])));
+    return out.substr(0, 2);
+}
+
+class Fonts {
+public:
+    explicit Fonts(const std::string& file) : file_(file) {}
+    ~Fonts() {
+        for (auto& [size, f] : open_) TTF_CloseFont(f);
+    }
+    TTF_Font* At(int size) {
+        for (auto& [s, f] : open_)
+            if (s == size) return f;
+        TTF_Font* f = TTF_OpenFont(file_.c_str(), size);
+        if (!f) throw std::runtime_error("cannot open the font " + file_ + ": " + TTF_GetError());
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        open_.emplace_back(size, f);
+        return f;
+    }
+
+private:
+    std::string file_;
+    std::vector<std::pair<int, TTF_Font*>> open_;
+};
+
+/// A picture path from a data file: relative, inside the resources folder.
+fs::path Inside(const fs::path& res, const std::string& path) {
+    fs::path p(path);
+    if (path.empty() || p.is_absolute()) throw std::runtime_error("not a resource path: \"" + path + "\"");
+    for (const auto& part : p)
+        if (part == "..") throw std::runtime_error("not a resource path: \"" + path + "\"");
+    return res / (path + ".png");
+}
+
+/// A head with ears and eyes in the character's colour.
+void Head(Canvas& c, float cx, float cy, float r, Rgb color) {
+    Rgb dark = Darker(color, 0.7f);
+    c.Fill(Circle(cx - r * 0.72f, cy - r * 0.72f, r * 0.36f), dark);
+    c.Fill(Circle(cx + r * 0.72f, cy - r * 0.72f, r * 0.36f), dark);
+    c.Fill(Circle(cx, cy, r), [=](float x, float y) {
+        float d = std::hypot(x - (cx - r * 0.3f), y - (cy - r * 0.35f)) / (r * 1.6f);
+        return Mix(Lighter(color, 0.25f), Darker(color, 0.8f), std::clamp(d, 0.0f, 1.0f));
+    });
+    for (float side : {-1.0f, 1.0f}) {
+        c.Fill(Circle(cx + side * r * 0.36f, cy - r * 0.1f, r * 0.2f), kWhite);
+        c.Fill(Circle(cx + side * r * 0.32f, cy - r * 0.06f, r * 0.1f), kInk);
+    }
+    c.Fill(Capsule(cx - r * 0.25f, cy + r * 0.42f, cx + r * 0.25f, cy + r * 0.42f, r * 0.06f), kInk);
+}
+
+void Character(const fs::path& res, const nlohmann::json& ch, Fonts& fonts) {
+    std::string name = ch.value("characterName", "");
+    Rgb color = ColorOf(name);
+    std::string ini = Initials(name);
+    {  // Avatar: a round badge with the initials.
+        Canvas c(128, 128);
+        c.Fill(Circle(64, 64, 62), Darker(color, 0.55f));
+        c.Fill(Circle(64, 64, 56), [=](float, float y) {
+            return Mix(Lighter(color, 0.2f), Darker(color, 0.85f), std::clamp((y - 8) / 112, 0.0f, 1.0f));
+        });
+        c.Text(fonts.At(54), ini, 64, 62, kWhite);
+        c.Save(Inside(res, ch.value("avatarImg", "")));
+    }
+    {  // Portrait: the head over a panel, the name below.
+        Canvas c(192, 192);
+        c.Fill(RoundRect(2, 2, 190, 190, 26), Darker(color, 0.45f));
+        Head(c, 96, 86, 56, color);
+        c.Fill(RoundRect(14, 150, 178, 182, 12), Darker(color, 0.3f));
+        c.Text(fonts.At(name.size() > 9 ? 17 : 21), name, 96, 166, kWhite, false);
+        c.Save(Inside(res, ch.value("portraitImg", "")));
+    }
+    {  // Full figure: body, arms and head, the initials on the chest.
+        Canvas c(192, 288);
+        Rgb dark = Darker(color, 0.75f);
+        c.Fill(Capsule(52, 150, 28, 214, 14), dark);
+        c.Fill(Capsule(140, 150, 164, 214, 14), dark);
+        c.Fill(Capsule(72, 230, 70, 276, 16), dark);
+        c.Fill(Capsule(120, 230, 122, 276, 16), dark);
+        c.Fill(RoundRect(46, 126, 146, 252, 40), color);
+        c.Fill(Ellipse(96, 196, 34, 40), Lighter(color, 0.35f));
+        Head(c, 96, 78, 54, color);
+        c.Text(fonts.At(36), ini, 96, 196, Darker(color, 0.5f), false);
+        c.Save(Inside(res, ch.value("fullImg", "")));
+    }
+}
+
+void Ball(const fs::path& res, const nlohmann::json& ball, int index) {
+    std::string name = ball.value("ballName", "");
+    Rgb base = ColorOf(name, 0.7f, 0.9f), second = ColorOf(name + "#", 0.5f, 0.95f);
+    const float cx = 48, cy = 48, r = 44;
+    Canvas c(96, 96);
+    int pattern = index % 4;
+    c.Fill(Circle(cx, cy, r), [=](float x, float y) {
+        Rgb col = base;
+        if (pattern == 1 && std::fabs(y - cy) < 10) col = second;                     // a band
+        if (pattern == 2 && std::fmod(std::fabs(x - cx + 100) + std::fabs(y - cy + 100), 26) < 8) col = second;  // checks
+        if (pattern == 3 && x + y > cx + cy) col = second;                            // two halves
+        float d = std::hypot(x - (cx - r * 0.35f), y - (cy - r * 0.4f)) / (r * 1.7f);
+        return Mix(Lighter(col, 0.45f), Darker(col, 0.55f), std::clamp(d, 0.0f, 1.0f));
+    });
+    c.Fill(Ellipse(cx - r * 0.35f, cy - r * 0.42f, r * 0.2f, r * 0.12f), {1, 1, 1, 0.6f});
+    c.Save(Inside(res, ball.value("ballImg", "")));
+}
+
+void Emote(const fs::path& res, const nlohmann::json& emote, int index) {
+    Canvas c(128, 128);
+    const Rgb face{1.0f, 0.82f, 0.2f}, rim{0.85f, 0.55f, 0.1f};
+    c.Fill(Circle(64, 64, 60), rim);
+    c.Fill(Circle(64, 64, 55), [=](float, float y) {
+        return Mix(Lighter(face, 0.3f), Darker(face, 0.9f), std::clamp((y - 10) / 110, 0.0f, 1.0f));
+    });
+    auto eyes = [&](float r) {
+        c.Fill(Circle(44, 52, r), kInk);
+        c.Fill(Circle(84, 52, r), kInk);
+    };
+    auto smile = [&](float depth, float width) {
+        for (float t = -1; t <= 1.0001f; t += 0.1f) {
+            float x = 64 + t * width, y = 80 + depth * (1 - t * t);
+            c.Fill(Circle(x, y, 4), kInk);
+        }
+    };
+    switch (index % 12) {
+        case 0: eyes(7); smile(12, 26); break;                                         // smile
+        case 1: eyes(7); c.Fill(And(Circle(64, 78, 26), [](float, float y) { return y > 78; }), kInk); break;  // grin
+        case 2: eyes(7); smile(-10, 22); break;                                        // frown
+        case 3:                                                                        // wink
+            c.Fill(Circle(84, 52, 7), kInk);
+            c.Fill(Capsule(36, 52, 52, 52, 3.5f), kInk);
+            smile(12, 26);
+            break;
+        case 4: eyes(8); c.Fill(Ellipse(64, 88, 10, 14), kInk); break;                 // surprise
+        case 5:                                                                        // angry
+            eyes(6);
+            c.Fill(Capsule(32, 38, 54, 46, 3.5f), kInk);
+            c.Fill(Capsule(96, 38, 74, 46, 3.5f), kInk);
+            smile(-8, 18);
+            break;
+        case 6:                                                                        // cool
+            c.Fill(RoundRect(26, 42, 58, 62, 6), kInk);
+            c.Fill(RoundRect(70, 42, 102, 62, 6), kInk);
+            c.Fill(Capsule(56, 48, 72, 48, 3), kInk);
+            smile(8, 20);
+            break;
+        case 7:                                                                        // tongue
+            eyes(7);
+            smile(6, 24);
+            c.Fill(Ellipse(70, 94, 10, 12), {0.9f, 0.3f, 0.35f});
+            break;
+        case 8:                                                                        // love
+            for (float ex : {44.0f, 84.0f}) {
+                c.Fill(Circle(ex - 5, 48, 7), {0.9f, 0.15f, 0.25f});
+                c.Fill(Circle(ex + 5, 48, 7), {0.9f, 0.15f, 0.25f});
+                c.Fill([=](float x, float y) { return y >= 48 && std::fabs(x - ex) <= 12 - (y - 48) * 0.8f; },
+                       Rgb{0.9f, 0.15f, 0.25f});
+            }
+            smile(12, 24);
+            break;
+        case 9:                                                                        // tears
+            eyes(7);
+            smile(-8, 20);
+            c.Fill(Ellipse(40, 72, 6, 10), {0.3f, 0.6f, 1.0f});
+            break;
+        case 10:                                                                       // laugh
+            for (float ex : {44.0f, 84.0f}) {
+                c.Fill(Capsule(ex - 10, 54, ex, 46, 3.5f), kInk);
+                c.Fill(Capsule(ex, 46, ex + 10, 54, 3.5f), kInk);
+            }
+            c.Fill(And(Circle(64, 76, 28), [](float, float y) { return y > 76; }), kInk);
+            c.Fill(And(Circle(64, 100, 12), Circle(64, 76, 26)), {0.9f, 0.3f, 0.35f});
+            break;
+        default:                                                                       // sleepy
+            c.Fill(Capsule(36, 54, 52, 54, 3.5f), kInk);
+            c.Fill(Capsule(76, 54, 92, 54, 3.5f), kInk);
+            c.Fill(Ellipse(64, 88, 8, 6), kInk);
+            c.Fill(Capsule(92, 16, 108, 16, 3), kWhite);
+            c.Fill(Capsule(108, 16, 92, 32, 3), kWhite);
+            c.Fill(Capsule(92, 32, 108, 32, 3), kWhite);
+            break;
+    }
+    c.Save(Inside(res, emote.value("emoteImg", "")));
+}
+
+void Flag(const fs::path& res, const std::string& code, Fonts& fonts) {
+    Canvas c(96, 64);
+    std::uint32_t h = Hash(code);
+    std::array<Rgb, 3> stripes{ColorOf(code + "a", 0.75f, 0.85f), ((h >> 3) & 1) ? kWhite : ColorOf(code + "b", 0.3f, 0.95f),
+                               ColorOf(code + "c", 0.75f, 0.7f)};
+    bool vertical = (h & 1) != 0;
+    c.Fill(RoundRect(0, 0, 96, 64, 6), [=](float x, float y) {
+        int i = vertical ? std::min(2, static_cast<int>(x / 32)) : std::min(2, static_cast<int>(y / (64.0f / 3)));
+        return stripes[static_cast<std::size_t>(i)];
+    });
+    c.Text(fonts.At(26), code, 48, 31, kWhite);
+    std::string lower = code;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    c.Save(res / "Flags" / (lower + ".png"));
+}
+
+void League(const fs::path& res, const nlohmann::json& league, Fonts& fonts) {
+    int division = league.value("division", 0);
+    static const Rgb tiers[4] = {{0.72f, 0.45f, 0.2f}, {0.75f, 0.78f, 0.82f}, {0.95f, 0.75f, 0.2f}, {0.55f, 0.35f, 0.9f}};
+    Rgb tier = tiers[std::clamp(division / 3, 0, 3)];
+    Canvas c(128, 128);
+    auto shield = [](float inset) {
+        return [inset](float x, float y) {
+            float x0 = 14 + inset, x1 = 114 - inset, top = 10 + inset, mid = 70;
+            if (y < top || x < x0 || x > x1) return false;
+            if (y <= mid) return true;
+            float half = (x1 - x0) / 2 * (1 - (y - mid) / (118 - inset - mid));
+            return std::fabs(x - 64) <= half;
+        };
+    };
+    c.Fill(shield(0), Darker(tier, 0.55f));
+    c.Fill(shield(6), [=](float, float y) { return Mix(Lighter(tier, 0.35f), Darker(tier, 0.85f), y / 128); });
+    static const char* numerals[3] = {"I", "II", "III"};
+    std::string mark = division < 9 ? numerals[division % 3] : std::string(division == 9 ? "C" : division == 10 ? "GC" : "UC");
+    c.Text(fonts.At(42), mark, 64, 58, kWhite);
+    c.Save(Inside(res, league.value("leagueImg", "")));
+}
+
+nlohmann::json ReadJson(const fs::path& p) {
+    std::ifstream in(p);
+    if (!in) throw std::runtime_error("cannot read " + p.string());
+    return nlohmann::json::parse(in);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: make-art ASSETS_DIR FONT_FILE\n";
+        return 2;
+    }
+    try {
+        fs::path assets = argv[1];
+        fs::path res = assets / "Resources";
+        if (TTF_Init() != 0) throw std::runtime_error(std::string("the font engine did not start: ") + TTF_GetError());
+        int made = 0;
+        {
+            Fonts fonts(argv[2]);
+            for (const auto& ch : ReadJson(res / "Data" / "Characters.json")) {
+                Character(res, ch, fonts);
+                made += 3;
+            }
+            int i = 0;
+            for (const auto& b : ReadJson(res / "Data" / "Balls.json")) Ball(res, b, i++), ++made;
+            i = 0;
+            for (const auto& e : ReadJson(res / "Data" / "Emotes.json")) Emote(res, e, i++), ++made;
+            for (const auto& l : ReadJson(res / "Data" / "Leagues.json")) League(res, l, fonts), ++made;
+            std::ifstream countries(res / "Countries.txt");
+            std::string line;
+            while (std::getline(countries, line)) {
+                while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+                if (line.empty()) continue;
+                if (!std::all_of(line.begin(), line.end(), [](unsigned char ch) { return std::isalpha(ch); }))
+                    throw std::runtime_error("not a country code: \"" + line + "\"");
+                Flag(res, line, fonts);
+                ++made;
+            }
+        }
+        TTF_Quit();
+        std::cout << "make-art: " << made << " pictures\n";
+    } catch (const std::exception& e) {
+        std::cerr << "make-art: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
