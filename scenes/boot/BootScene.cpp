@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioServices.h"
+#include "scenes/catalog/ThemeCatalog.h"
 #include "services/ads/AdsService.h"
 #include "services/attribution/AttributionService.h"
 #include "services/backend/BackendService.h"
@@ -94,6 +95,7 @@ void BuildBootObjects(const std::function<void()>& beforeHub) {
 
 void RegisterBootScene() {
     AudioServices::RegisterSourceTemplate();
+    RegisterThemeMaterials();
     engine::SceneManager::RegisterScene(BootSceneName, [] { BuildBootObjects(); });
     // The menu scene fills in as the menu is built.
     if (!engine::SceneManager::HasScene(MenuSceneName))
