@@ -21,6 +21,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "menu/common/MenuSprites.h"
 #include "menu/controller/MenuController.h"
 #include "menu/view/MenuView.h"
 #include "platform/time/FixedTimeZone.h"
@@ -133,6 +134,11 @@ protected:
         return nullptr;
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+    /// The sprite is the picture at `path` (or, without one, the panel standing for it).
+    static bool ShowsPicture(const std::shared_ptr<engine::Sprite>& sprite, const std::string& path) {
+        auto found = MenuSprites::Find(path);
+        return found ? sprite == found : sprite && sprite->name() == path;
+    }
 
     /// Adds the backend service on a backend file of the data folder, logged in.
     void AddBackend() {

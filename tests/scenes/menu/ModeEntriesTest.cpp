@@ -244,7 +244,7 @@ TEST_F(ModeEntriesTest, TheLocalGameCyclesTheStarterCharactersAndKeepsPlayerTwoO
         seen.push_back(P1().CharacterId);
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0}));
-    EXPECT_EQ(View().Player1Img->sprite()->name(), hub->Characters[0].AvatarImg());
+    EXPECT_TRUE(ShowsPicture(View().Player1Img->sprite(), hub->Characters[0].AvatarImg()));
 
     const auto version = P1().Version;
     View().SetPlayer2Character();
