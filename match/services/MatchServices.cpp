@@ -4,6 +4,7 @@
 #include "framework/audio/AudioController.h"
 #include "services/ads/AdsService.h"
 #include "services/attribution/AttributionService.h"
+#include "services/realtime/NetworkClient.h"
 
 namespace vq {
 
@@ -46,12 +47,26 @@ void MatchServices::SendAttributionEvent(int id) {
 }
 
 void MatchServices::SendMessage(const Message& message) {
+    if (NetworkClient* client = NetworkClient::Instance()) {
+        // Every caller builds the message for this call, so stamping it changes nothing it keeps.
+        client->SendMessage(const_cast<Message&>(message));
+        return;
+    }
     engine::Debug::LogWarning("No real-time client for the \"" + message.name + "\" message");
 }
 
-bool MatchServices::IsOpponentReady() { return false; }
-void MatchServices::SetIsRematch(bool) {}
-void MatchServices::DisconnectFromServer() {}
+bool MatchServices::IsOpponentReady() {
+    NetworkClient* client = NetworkClient::Instance();
+    return client && client->IsReady;
+}
+
+void MatchServices::SetIsRematch(bool isRematch) {
+    if (NetworkClient* client = NetworkClient::Instance()) client->IsRematch = isRematch;
+}
+
+void MatchServices::DisconnectFromServer() {
+    if (NetworkClient* client = NetworkClient::Instance()) client->DisconnectFromServer();
+}
 
 void MatchServices::Stop(engine::Ref<AudioSourceController>& handle) {
     if (AudioSourceController* s = handle.get()) s->Stop(0);

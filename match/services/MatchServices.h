@@ -31,7 +31,8 @@ public:
     /// Sends a one-time attribution milestone by its id.
     virtual void SendAttributionEvent(int id);
 
-    /// Friend games: sends a message to the friend's device.
+    /// Friend games: sends a message to the friend's device. The client stamps the match id on the message, so
+    /// callers pass messages they made for the purpose.
     virtual void SendMessage(const Message& message);
     /// Friend games: the friend's "ready" has arrived.
     virtual bool IsOpponentReady();
