@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "framework/audio/AudioServices.h"
+#include "match/bot/ComputerOpponent.h"
+#include "match/hub/LocalMatchHub.h"
+#include "match_view/game/GameViewBuilder.h"
+#include "scenes/game/GameScene.h"
+
+namespace {
+
+using vq::GameType;
+
+/// One match on the authored lane with the match screen, the game's sounds on the recording backend and
+/// the computer opponent, on the virtual clock.
+struct Match {
+    explicit Match(int seed, bool bothSides = false) : eng(Options(seed)) {
+        hub.player1.Name = "Ana";
+        hub.player2.Name = "Bot";
+        hub.player1.GamesPlayed = 20;
+        for (vq::Player* p : {&hub.player1, &hub.player2}) {
+            p->AttackMagicLimit = 200;
+            p->CommonSpecialMagicLimit = 150;
+            p->BlitzSpecialMagicLimit = 120;
+        }
+        vq::AudioServices::RegisterSourceTemplate();
+        engine::SceneManager::RegisterScene("Boot", [] { vq::AudioServices::Build(); });
+        engine::SceneManager::RegisterScene("Menu", [] {});
+        vq::scenes::GameSceneSetup setup;
+        setup.hub = &hub;
+        setup.makeView = vq::GameViewMaker({&hub, nullptr, emotes(), nullptr});
+        setup.configure = [this, bothSides](vq::GameController& c) {
+            auto* view = dynamic_cast<vq::GameView*>(c.GameView);
+            std::vector<vq::PlayerView*> displays;
+            if (view) {
+                for (auto& d : view->PlayersView) displays.push_back(d.get());
+                view->onBeginResultSequence = [this] { ++results; };
+            }
+            bot = vq::AddComputerOpponent(c, displays);
+            bot->PlaysBothSides = bothSides;
+            controller = &c;
+        };
+        vq::scenes::RegisterGameScene(setup);
+        eng.LoadSceneNow("Boot");
+        eng.Step(1.0f / 60);
+    }
+    ~Match() { eng.Shutdown(); }
+
+    static engine::EngineOptions Options(int seed) {
+        engine::EngineOptions o;
+        o.seed = static_cast<std::uint32_t>(seed);
+        return o;
+    }
+    static std::shared_ptr<vq::EmoteConfig> emotes() {
+        auto c = std::make_shared<vq::EmoteConfig>();
+        for (int i = 0; i < 33; ++i) c->Emotes.emplace_back(vq::EmoteSO::Data{.id = i, .isFree = false, .coinsPrice = 0, .emoteImg = ""});
+        return c;
+    }
+
+    /// Plays until the result sequence begins; false when it does not within `maxSeconds` of game time.
+    bool Play(GameType type, double maxSeconds = 1500) {
+        hub.gameType = type;
+        engine::SceneManager::LoadScene(vq::scenes::GameSceneName);
+        return eng.RunUntil([this] { return results > 0; }, maxSeconds, 1.0f / 30);
+    }
+    vq::GameModel& model() { return *controller->gameModel; }
+    engine::RecordingAudioBackend& recorder() {
+        return *engine::AudioSystem::Current()->backendAs<engine::RecordingAudioBackend>();
+    }
+    int Played(const std::string& clip) { return static_cast<int>(recorder().Of(engine::AudioRecordKind::Play, clip).size()); }
+
+    engine::LogCapture log;
+    vq::LocalMatchHub hub;
+    engine::Engine eng;
+    vq::GameController* controller = nullptr;
+    vq::ComputerOpponent* bot = nullptr;
+    int results = 0;
+};
+
+class HeadlessMatchTest : public ::testing::Test {
+protected:
+    HeadlessMatchTest() { engine::Debug::SetStderrEnabled(false); }
+    ~HeadlessMatchTest() override { engine::Debug::SetStderrEnabled(true); }
+};
+
+TEST_F(HeadlessMatchTest, A1v1AgainstTheComputerPlaysFromTheIntroToTheResult) {
+    Match m(5);
+    ASSERT_TRUE(m.Play(GameType::OneVsOne));
+    vq::GameModel& g = m.model();
+    EXPECT_TRUE(g.IsGameFinished);
+    EXPECT_GE(g.Round(), 4);
+    EXPECT_NE(g.Player(0).IsWin, g.Player(1).IsWin);
+    EXPECT_GT(g.Player(1).Score(), 0) << "the computer scores";
+    EXPECT_FALSE(g.Player(1).ThrowHistory.empty());
+    EXPECT_GE(m.Played("Round1"), 1);
+    EXPECT_GE(m.Played("Round4"), 1);
+    EXPECT_GE(m.Played("OponnentsTurn"), 1);
+    EXPECT_EQ(m.results, 1);
+}
+
+TEST_F(HeadlessMatchTest, OneSeedPlaysTheSameMatch) {
+    auto play = [](int seed) {
+        Match m(seed, true);
+        EXPECT_TRUE(m.Play(GameType::OneVsOne));
+        vq::GameModel& g = m.model();
+        return std::make_pair(std::make_pair(g.Player(0).Score(), g.Player(1).Score()),
+                              std::make_pair(g.Player(0).ThrowHistory, g.Player(1).ThrowHistory));
+    };
+    const auto first = play(11);
+    EXPECT_EQ(play(11), first);
+    EXPECT_FALSE(first.second.first.empty());
+}
+
+}  // namespace
