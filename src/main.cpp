@@ -9,11 +9,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/window/DesktopFrontEnd.h"
-#include "platform/backend/BackendSettings.h"
 #include "scenes/boot/BootScene.h"
-#include "scenes/menu/MenuScene.h"
-#include "services/backend/BackendService.h"
-#include "services/realtime/NetworkClient.h"
+#include "src/GameSetup.h"
 #include "src/Options.h"
 
 namespace {
@@ -43,22 +40,7 @@ int main(int argc, char** argv) {
         eo.headless = opt.headless;
         eo.seed = opt.seed;
         engine::Engine eng(eo);
-        if (opt.offline) eng.facts().reachability = engine::NetworkReachability::NotReachable;
-
-        platform::BackendSettings backend;
-        backend.File = opt.backendFile;
-        backend.Offline = opt.offline;
-        vq::BackendService::Configure(backend);
-
-        vq::NetworkClientSettings realtime;
-        realtime.Connection.host = opt.serverHost;
-        realtime.Connection.port = opt.serverPort;
-        if (const char* token = std::getenv("VQ_REALTIME_TOKEN"); token && *token) realtime.Token = token;
-        vq::NetworkClient::Configure(realtime);
-
-        eng.sceneLoaded().Add([](const std::string& name) { engine::Debug::Log("Scene loaded: " + name); });
-        vq::scenes::RegisterMenuScene();
-        vq::scenes::RegisterBootScene();
+        vq::SetUpGame(eng, opt);
         eng.LoadSceneNow(vq::scenes::BootSceneName);
 
         auto stopRequested = [] {
