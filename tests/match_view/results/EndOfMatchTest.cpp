@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct Ending {
     /// Which reward popup opened: "1v1", "casual", "royale" or "".
     const char* popup;
 };
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 
 class MatchEndings : public EndOfMatchTest, public ::testing::WithParamInterface<Ending> {};
 
