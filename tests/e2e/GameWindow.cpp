@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/window/WindowEvents.h"
 #include "scenes/boot/BootScene.h"
 #include "src/GameSetup.h"
 
@@ -68,31 +69,9 @@ void GameWindow::RunFor(double seconds) {
     while (engine::Time::unscaledTime() < end) Frame();
 }
 
-void GameWindow::Button(engine::Vector2 screen, bool down) {
-    engine::Vector2 w = front_->window().WindowPointOf(screen);
-    // The display's own pointer goes there too, so its motion reports agree with the button.
-    SDL_WarpMouseInWindow(front_->window().sdlWindow(), static_cast<int>(w.x), static_cast<int>(w.y));
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = front_->window().id();
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<int>(w.x);
-    e.button.y = static_cast<int>(w.y);
-    SDL_PushEvent(&e);
-}
+void GameWindow::Button(engine::Vector2 screen, bool down) { testing_window::SendButton(front_->window(), screen, down); }
 
-void GameWindow::Move(engine::Vector2 screen) {
-    engine::Vector2 w = front_->window().WindowPointOf(screen);
-    SDL_WarpMouseInWindow(front_->window().sdlWindow(), static_cast<int>(w.x), static_cast<int>(w.y));
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = front_->window().id();
-    e.motion.x = static_cast<int>(w.x);
-    e.motion.y = static_cast<int>(w.y);
-    SDL_PushEvent(&e);
-}
+void GameWindow::Move(engine::Vector2 screen) { testing_window::SendMove(front_->window(), screen); }
 
 void GameWindow::Tap(engine::Vector2 screen) {
     Button(screen, true);

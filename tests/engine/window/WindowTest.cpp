@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LeakSuppressions.h"
+#include "WindowEvents.h"
 #include "XvfbServer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -44,19 +45,7 @@ protected:
         e.window.windowID = front->window().id();
         SDL_PushEvent(&e);
     }
-    void Click(Vector2 screen, bool down) {
-        Vector2 w = front->window().WindowPointOf(screen);
-        // The display's own pointer goes there too, so its motion reports agree with the click.
-        SDL_WarpMouseInWindow(front->window().sdlWindow(), static_cast<int>(w.x), static_cast<int>(w.y));
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.windowID = front->window().id();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = static_cast<int>(w.x);
-        e.button.y = static_cast<int>(w.y);
-        SDL_PushEvent(&e);
-    }
+    void Click(Vector2 screen, bool down) { testing_window::SendButton(front->window(), screen, down); }
     /// One engine frame followed by the window's frame.
     void Frame() {
         eng->Step(1.0f / 60);
