@@ -2,8 +2,6 @@
 // The whole game in a window on a private Xvfb display, drawn by the software renderer and driven by the
 // pointer events a window system would send: the fixture of the end-to-end tests and of the figures tool.
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
