@@ -28,6 +28,7 @@
 #include "platform/time/ManualClock.h"
 #include "platform/time/TimeZone.h"
 #include "scenes/menu/MenuScene.h"
+#include "SceneTaps.h"
 #include "services/backend/BackendService.h"
 
 namespace vq::testing {
@@ -116,23 +117,8 @@ protected:
     void Run(double seconds) { eng.RunFor(seconds, Frame); }
     bool RunUntil(const std::function<bool()>& condition, double seconds) { return eng.RunUntil(condition, seconds, Frame); }
 
-    /// A press and release on an object's rectangle, through the pointer input.
-    void Tap(engine::GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        ASSERT_TRUE(go->activeInHierarchy()) << go->name << " is hidden";
-        engine::Vector3 at = go->transform()->position();
-        engine::Input::script().Tap(engine::Time::unscaledTime() + 0.001, {at.x, at.y}, 0.03f);
-        Run(0.1);
-    }
+    void Tap(engine::GameObject* go) { TapOn(eng, go, Frame); }
     void Tap(engine::Component* c) { Tap(c->gameObject()); }
-    /// The first object of that name anywhere under `root` (hidden ones too).
-    static engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->name == name) return root;
-        for (engine::Transform* t : root->transform()->children())
-            if (auto* found = Child(t->gameObject(), name)) return found;
-        return nullptr;
-    }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
     /// The sprite is the picture at `path` (or, without one, the panel standing for it).
     static bool ShowsPicture(const std::shared_ptr<engine::Sprite>& sprite, const std::string& path) {

@@ -329,3 +329,48 @@ TEST_F(MenuStartTest, TheSeasonCheckGoesOnAsSoonAsTheBoardArrivesAndKeepsHomeFor
     Run(5.0);
     EXPECT_FALSE(DailyTabSelected());
 }
+
+namespace {
+/// Stands for the friend screen's steps that the friend's answers reach.
+class FriendScreenStandIn : public engine::Component {
+public:
+    FriendScreenStandIn() {
+        BindMethod("RematchReady", &FriendScreenStandIn::RematchReady);
+        BindMethod("RematchCanceled", &FriendScreenStandIn::RematchCanceled);
+    }
+    void RematchReady() { ++ready; }
+    void RematchCanceled() { ++cancelled; }
+    int ready = 0, cancelled = 0;
+};
+}  // namespace
+
+TEST_F(MenuStartTest, TheFriendsAnswersReachTheFriendScreenWhileTheMenuIsShown) {
+    auto* network = engine::GameObject::Create("NetworkClient")->AddComponent<NetworkClient>();
+    OpenMenu();
+    auto* friendScreen = View().FriendMatch->AddComponent<FriendScreenStandIn>();
+
+    network->Ready.Invoke(ReadyMessage(6));
+    EXPECT_EQ(hub->Player2->CharacterId, 6);
+    EXPECT_EQ(friendScreen->ready, 1);
+    // An id that names no character is the other device's fault: nothing changes.
+    for (int bad : {-1, 14, 1 << 30}) network->Ready.Invoke(ReadyMessage(bad));
+    EXPECT_EQ(hub->Player2->CharacterId, 6);
+    EXPECT_EQ(friendScreen->ready, 1);
+
+    network->IsReady = true;
+    network->IsRematch = true;
+    network->Rematch.Invoke(RematchMessage(true));
+    EXPECT_TRUE(network->IsRematch);
+    EXPECT_EQ(friendScreen->cancelled, 0);
+    network->Rematch.Invoke(RematchMessage(false));
+    EXPECT_FALSE(network->IsReady);
+    EXPECT_FALSE(network->IsRematch);
+    EXPECT_EQ(friendScreen->cancelled, 1);
+
+    // Once the menu is gone its handlers are too.
+    engine::Object::Destroy(Controller().gameObject());
+    eng.Step(Frame);
+    network->Ready.Invoke(ReadyMessage(2));
+    EXPECT_EQ(friendScreen->ready, 1);
+    EXPECT_EQ(network->Ready.size(), 0u);
+}
