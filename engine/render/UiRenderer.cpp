@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/UiGeometry.h"
@@ -52,6 +53,13 @@ Vector2 CanvasSizeOf(const Graphic& g) {
     return {1080, 1920};
 }
 
+/// A graphic's rectangle in its own space; one of the default size around the object when it has no
+/// rectangle (a label placed in the scene).
+Rect RectOf(const Graphic& g) {
+    if (auto* rt = g.GetComponent<RectTransform>()) return rt->rect();
+    return {-50, -50, 100, 100};
+}
+
 /// The input field whose label this is, when it is being edited.
 const InputField* EditedFieldOf(const Text& text) {
     int depth = 0;
@@ -77,8 +85,12 @@ void UiRenderer::Draw(const ViewProjection* view, double time) {
         bool isWorld = c && c->rootCanvas()->renderMode() == Canvas::RenderMode::WorldSpace;
         (isWorld ? world : overlay).push_back(g);
     }
-    if (view)
+    if (view) {
         for (Graphic* g : world) DrawGraphic(*g, view, time);
+        // Graphics outside any canvas are labels placed in the scene, seen through the camera.
+        for (Graphic* g : Engine::Current().FindAllActive<Graphic>())
+            if (g->enabled() && !g->canvas()) DrawGraphic(*g, view, time);
+    }
     std::optional<Rect> current;
     for (Graphic* g : overlay) {
         std::optional<Rect> clip = ClipOf(*g);
@@ -97,8 +109,10 @@ void UiRenderer::DrawGraphic(Graphic& g, const ViewProjection* view, double time
     Mapping map{g.transform(), view, true};
     if (view) {
         // Skip a world-space graphic with any corner behind the camera.
-        for (const Vector3& c : g.rectTransform()->GetWorldCorners())
-            if (view->ToView(c).z <= view->nearPlane()) return;
+        Rect r = RectOf(g);
+        for (Vector2 c : {Vector2(r.xMin(), r.yMin()), Vector2(r.xMax(), r.yMin()), Vector2(r.xMin(), r.yMax()),
+                          Vector2(r.xMax(), r.yMax())})
+            if (view->ToView(g.transform()->TransformPoint({c.x, c.y, 0})).z <= view->nearPlane()) return;
     }
     if (auto* image = dynamic_cast<Image*>(&g)) {
         DrawImage(*image, map);
@@ -128,7 +142,7 @@ void UiRenderer::Polygon(const Mapping& map, const std::vector<Vector2>& local, 
 }
 
 void UiRenderer::DrawImage(const Image& image, const Mapping& map) {
-    Rect r = image.rectTransform()->rect();
+    Rect r = RectOf(image);
     if (r.width <= 0 || r.height <= 0) return;
     Color c = image.color() * image.tint();
     c.a = image.EffectiveAlpha();
@@ -203,7 +217,7 @@ void UiRenderer::DrawText(const Text& text, const Mapping& map, double time) {
     const InputField* edited = EditedFieldOf(text);
     auto runs = text.runs();
     if (runs.empty() && !edited) return;
-    Rect r = text.rectTransform()->rect();
+    Rect r = RectOf(text);
     float groupAlpha = CanvasGroup::AlphaOf(text.gameObject());
     Color tint = text.tint();
     if (groupAlpha * tint.a <= 0.002f) return;
@@ -216,6 +230,8 @@ void UiRenderer::DrawText(const Text& text, const Mapping& map, double time) {
         c.a = piece.style.color.a * tint.a * groupAlpha;
         if (c.a <= 0.002f) continue;
         int px = std::max(1, static_cast<int>(std::lround(piece.style.size * ppu)));
+        // Seen through a camera, sizes change as things move: rendered sizes go in steps of a few pixels.
+        if (map.view && px > 12) px = (px + 2) / 4 * 4;
         auto rendered = fonts_.Render(piece.text, piece.style.bold, piece.style.italic, px);
         if (!rendered.texture) continue;
         // The texture is rendered at px for a nominal size; its box in the label's units:

@@ -3,7 +3,8 @@
 // the canvas groups above, clipped by the masks and scroll viewports above it. Images show their sprite
 // (simple, sliced, tiled as stretched, filled) or, without a readable picture, a rounded panel of their colour;
 // labels show their rich text wrapped in their rectangle; a focused text field shows a blinking caret.
-// World-space canvases are drawn through the camera's view, before the screen-space ones.
+// World-space canvases, and graphics outside any canvas (labels placed in the scene), are drawn through the
+// camera's view, before the screen-space canvases.
 
 #include "engine/render/FontCache.h"
 #include "engine/render/Painter.h"

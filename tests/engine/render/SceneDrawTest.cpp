@@ -189,6 +189,25 @@ TEST_F(SceneTest, WorldCanvasesFollowTheCameraAndScreenCanvasesStayOnTop) {
     worldObject->transform()->SetPosition({0, 1, -6});
     EXPECT_TRUE(Near(Shoot().AtScreen({540, 960}), {51, 51, 51}));
 
+    // A label placed in the scene outside any canvas shows where the camera sees it.
+    if (frame->fonts().available()) {
+        auto* labelObject = GameObject::Create("Points");
+        labelObject->transform()->SetPosition({0, -1, 6});
+        labelObject->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+        auto* label = labelObject->AddComponent<Text>();
+        label->SetText("50");
+        label->SetFontSize(80);
+        label->SetColor(Color::white());
+        label->SetAlignment(TextAnchor::MiddleCenter);
+        shot = Shoot();
+        Vector2 c = ScreenOf({0, -1, 6});
+        EXPECT_GT(shot.CountNear({c.x - 60, c.y - 60, 120, 120}, {255, 255, 255}, 60), 10);
+        EXPECT_EQ(shot.CountNear({c.x - 60, c.y + 200, 120, 120}, {255, 255, 255}, 60), 0);
+        EXPECT_EQ(labelObject->GetComponent<RectTransform>(), nullptr);  // drawing adds nothing to it
+        Object::Destroy(labelObject);
+        eng.Step(0);
+    }
+
     // The screen-space canvas lies over the 3D view.
     auto* box = Solid("Box", {0, 0, 5}, Color::red());
     box->SetLocalBounds({{0, 0, 0}, {1, 1, 1}});
