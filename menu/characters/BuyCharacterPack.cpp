@@ -8,7 +8,9 @@
 
 namespace vq {
 
-BuyCharacterPack::BuyCharacterPack() { BindMethod("HideNotEnoughCoinsPopup", &BuyCharacterPack::HideNotEnoughCoinsPopup); }
+BuyCharacterPack::BuyCharacterPack() {
+    BindMethod("HideNotEnoughCoinsPopup", &BuyCharacterPack::HideNotEnoughCoinsPopup);
+}
 
 void BuyCharacterPack::OnPicturesReady() {
     ApplicationController* hub = MenuHub::Hub();

@@ -6,9 +6,9 @@
 // "ready" and "rematch" answers.
 
 #include "engine/core/Component.h"
+#include "menu/view/MenuView.h"
 #include "services/realtime/ReadyMessage.h"
 #include "services/realtime/RematchMessage.h"
-#include "menu/view/MenuView.h"
 
 namespace vq {
 

@@ -1,10 +1,10 @@
 #include "menu/frame/HeaderFooterElements.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string>

@@ -24,11 +24,15 @@ void BlitzTutorial::ShowStep() {
     if (step != 3) {
         const std::size_t k = step == 4 ? 3 : static_cast<std::size_t>(step);
         if (k < Arrows.size() && Arrows[k])
-            engine::Tween::ScaleTo(Arrows[k].get(), {.scale = engine::Vector3{1.15f, 1.15f, 1.15f}, .time = 0.75f,
-                                                     .ease = engine::EaseType::Linear, .loop = engine::LoopType::PingPong});
+            engine::Tween::ScaleTo(Arrows[k].get(), {.scale = engine::Vector3{1.15f, 1.15f, 1.15f},
+                                                     .time = 0.75f,
+                                                     .ease = engine::EaseType::Linear,
+                                                     .loop = engine::LoopType::PingPong});
         if (k < Circles.size() && Circles[k])
-            engine::Tween::RotateBy(Circles[k].get(), {.amount = engine::Vector3{0, 0, 1}, .speed = 40.0f,
-                                                       .ease = engine::EaseType::Linear, .loop = engine::LoopType::Loop});
+            engine::Tween::RotateBy(Circles[k].get(), {.amount = engine::Vector3{0, 0, 1},
+                                                       .speed = 40.0f,
+                                                       .ease = engine::EaseType::Linear,
+                                                       .loop = engine::LoopType::Loop});
     }
     if (Text) Text->SetText(texts[static_cast<std::size_t>(step)]);
 }

@@ -18,9 +18,9 @@ public:
     engine::Ref<engine::Text> Text;
     std::vector<engine::Ref<engine::GameObject>> Steps, Arrows, Circles;
     int step = 0;
-    static constexpr std::array<const char*, 5> texts = {
-        "Blue holes don't clear off", "Special Magics only", "20 balls each round", "Shoot as much balls as you want",
-        "Negative & Positive permanent drops"};
+    static constexpr std::array<const char*, 5> texts = {"Blue holes don't clear off", "Special Magics only",
+                                                         "20 balls each round", "Shoot as much balls as you want",
+                                                         "Negative & Positive permanent drops"};
 
     /// Shows the current step; after the last one marks the overlay seen, saves and hides it.
     void ShowStep();

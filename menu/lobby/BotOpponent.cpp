@@ -73,7 +73,8 @@ int BotOpponent::ChooseBall(const BallConfig& balls, int botCups, int current) {
 
 std::string BotOpponent::ChooseCountry(const std::vector<std::string>& countries) {
     if (countries.empty() || PercentBag::Chance(25)) return "US";
-    const auto& entry = countries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(countries.size())))];
+    const auto& entry =
+        countries[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(countries.size())))];
     return ShownText::CountryCode(entry).value_or("US");
 }
 

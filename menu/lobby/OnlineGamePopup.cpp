@@ -115,7 +115,8 @@ void OnlineGamePopup::FillPlayerCard(MenuPlayer* card) {
     ApplicationController* hub = MenuHub::Hub();
     if (!card || !hub || !hub->Player1) return;
     card->SetPlayer(hub->Player1);
-    if (hub->Player1->Cups >= 20 && hub->Player1->LeaguesData) card->SetLeague(hub->Player1->LeaguesData->LeagueDivision);
+    if (hub->Player1->Cups >= 20 && hub->Player1->LeaguesData)
+        card->SetLeague(hub->Player1->LeaguesData->LeagueDivision);
 }
 
 void OnlineGamePopup::CharacterChoosen(ChooseCharacterItem* card) {
@@ -143,11 +144,13 @@ void OnlineGamePopup::CharacterChoosen(ChooseCharacterItem* card) {
                                            " OPPONENTS, LAST ONE WINS");
         FillPlayerCard(Players[2].get());
         if (BattleRoyaleKnife)
-            engine::Tween::RotateBy(BattleRoyaleKnife.get(), {.amount = engine::Vector3{0, 0, 1}, .speed = 30.0f,
+            engine::Tween::RotateBy(BattleRoyaleKnife.get(), {.amount = engine::Vector3{0, 0, 1},
+                                                              .speed = 30.0f,
                                                               .ease = engine::EaseType::Linear,
                                                               .loop = engine::LoopType::Loop});
         if (BattleRoyaleFork)
-            engine::Tween::RotateBy(BattleRoyaleFork.get(), {.amount = engine::Vector3{0, 0, -1}, .speed = 30.0f,
+            engine::Tween::RotateBy(BattleRoyaleFork.get(), {.amount = engine::Vector3{0, 0, -1},
+                                                             .speed = 30.0f,
                                                              .ease = engine::EaseType::Linear,
                                                              .loop = engine::LoopType::Loop});
         StartCoroutine(BattleRoyaleSearchAnim());
@@ -157,7 +160,8 @@ void OnlineGamePopup::CharacterChoosen(ChooseCharacterItem* card) {
         Show(WorldTourSearch, true);
         FillPlayerCard(Players[4].get());
         if (WorldTourPlane)
-            engine::Tween::RotateBy(WorldTourPlane.get(), {.amount = engine::Vector3{0, 0, -1}, .speed = 50.0f,
+            engine::Tween::RotateBy(WorldTourPlane.get(), {.amount = engine::Vector3{0, 0, -1},
+                                                           .speed = 50.0f,
                                                            .ease = engine::EaseType::Linear,
                                                            .loop = engine::LoopType::Loop});
         StartCoroutine(OpponentFound());

@@ -82,7 +82,8 @@ void MenuView::TutorialMatch() {
     MenuSounds::Play("LetsPlay");
     Show(TutorialObj, true);
     if (TutorialArrow)
-        engine::Tween::ScaleTo(TutorialArrow.get(), {.scale = engine::Vector3{1.35f, 1.35f, 1.35f}, .time = 0.75f,
+        engine::Tween::ScaleTo(TutorialArrow.get(), {.scale = engine::Vector3{1.35f, 1.35f, 1.35f},
+                                                     .time = 0.75f,
                                                      .ease = engine::EaseType::Linear,
                                                      .loop = engine::LoopType::PingPong});
 }

@@ -97,9 +97,11 @@ ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, V
     };
     play->onClick().Add(choose, item);
     buy->onClick().Add(choose, item);
-    pack->onClick().Add([id, onPack] {
-        if (onPack) onPack(id);
-    }, item);
+    pack->onClick().Add(
+        [id, onPack] {
+            if (onPack) onPack(id);
+        },
+        item);
     return item;
 }
 

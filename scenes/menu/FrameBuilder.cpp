@@ -51,27 +51,27 @@ HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransf
     ui::Panel("CoinsIcon", h, {70, 70}, {90, 0}, c::Orange);
     frame->CoinsTxt = ui::Label("CoinsTxt", h, {240, 70}, {260, 0}, "0", 48);
     frame->BlickParticleCoin = Sparkles("BlickParticleCoin", h);
-    ui::Button("AddCoinsBtn", h, {80, 80}, {440, 0}, "+", c::Green, [frame] { frame->OnAddCoinsBtnClick(); }, frame);
+    ui::Button(
+        "AddCoinsBtn", h, {80, 80}, {440, 0}, "+", c::Green, [frame] { frame->OnAddCoinsBtnClick(); }, frame);
 
     // Tab bar: each tab has its unselected and selected button.
     engine::Image* bar = ui::Panel("Footer", frameRoot, {1080, 220}, {0, -850}, c::Deep);
     const std::array<const char*, 5> titles = {"SHOP", "HOME", "PROFILE", "DAILY", "LEAGUES"};
-    std::array<engine::Ref<engine::GameObject>*, 5> inactive = {&frame->ShopInactiveBtn, &frame->HomeInactiveBtn,
-                                                                &frame->ProfileInactiveBtn,
-                                                                &frame->DailyMissionsInactiveBtn,
-                                                                &frame->LeaguesInactiveBtn};
+    std::array<engine::Ref<engine::GameObject>*, 5> inactive = {
+        &frame->ShopInactiveBtn, &frame->HomeInactiveBtn, &frame->ProfileInactiveBtn, &frame->DailyMissionsInactiveBtn,
+        &frame->LeaguesInactiveBtn};
     std::array<engine::Ref<engine::GameObject>*, 5> active = {&frame->ShopActiceBtn, &frame->HomeActiceBtn,
                                                               &frame->ProfileActiceBtn, &frame->DailyMissionsActiveBtn,
                                                               &frame->LeaguesActiveBtn};
     for (int t = 0; t < 5; ++t) {
         const Vector2 at{-432.0f + 216.0f * t, 0};
         std::string title = titles[static_cast<std::size_t>(t)];
-        engine::Button* off = ui::Button(title + "InactiveBtn", bar->rectTransform(), {200, 180}, at, title, c::Grey,
-                                         [frame, t] { frame->OnBtnClick(t); }, frame);
-        engine::Button* on =
-            ui::Button(title + "ActiveBtn", bar->rectTransform(), {200, 200}, at, title, c::Orange,
-                       t == 1 ? std::function<void()>([frame] { frame->OnMenuBtnClick(); }) : std::function<void()>(),
-                       frame);
+        engine::Button* off = ui::Button(
+            title + "InactiveBtn", bar->rectTransform(), {200, 180}, at, title, c::Grey,
+            [frame, t] { frame->OnBtnClick(t); }, frame);
+        engine::Button* on = ui::Button(
+            title + "ActiveBtn", bar->rectTransform(), {200, 200}, at, title, c::Orange,
+            t == 1 ? std::function<void()>([frame] { frame->OnMenuBtnClick(); }) : std::function<void()>(), frame);
         *inactive[static_cast<std::size_t>(t)] = off->gameObject();
         *active[static_cast<std::size_t>(t)] = on->gameObject();
         on->gameObject()->SetActive(false);

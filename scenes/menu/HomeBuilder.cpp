@@ -34,7 +34,8 @@ constexpr ModeButton LockedModes[] = {
 
 }  // namespace
 
-void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuView* view, engine::GameObject* controllerObject) {
+void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuView* view,
+               engine::GameObject* controllerObject) {
     // The controller's component is added after every part: its controls find it when pressed.
     auto onView = [view](void (MenuView::*op)()) { return Call(view, op); };
     auto onController = [controllerObject](void (MenuController::*op)()) { return CallOn(controllerObject, op); };
@@ -45,8 +46,8 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
                onView(&MenuView::OnMonthlyEventClick), view);
     ui::Button("DailyChallengeBtn", home, {400, 110}, {270, -290}, "DAILY CHALLENGE", c::Orange,
                onController(&MenuController::OnDailyChallangeClick));
-    ui::Button("PracticeBtn", home, {400, 110}, {-270, -430}, "PRACTICE", c::Grey,
-               onView(&MenuView::OnPrcticeBtnClick), view);
+    ui::Button("PracticeBtn", home, {400, 110}, {-270, -430}, "PRACTICE", c::Grey, onView(&MenuView::OnPrcticeBtnClick),
+               view);
     ui::Button("LocalGameBtn", home, {400, 110}, {270, -430}, "2 PLAYERS", c::Grey,
                onController(&MenuController::OnPlayBtnClick));
     ui::Button("SettingsBtn", home, {110, 110}, {460, 660}, "SET", c::Deep,
@@ -71,9 +72,11 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
         lock->SetRaycastTarget(false);
         lockable->Lock = lock->gameObject();
         engine::Ref<MenuButton> ref = lockable;
-        btn->onClick().Add([ref] {
-            if (ref) ref->OnMenuBtnClick();
-        }, lockable);
+        btn->onClick().Add(
+            [ref] {
+                if (ref) ref->OnMenuBtnClick();
+            },
+            lockable);
     }
 
     // The hint over the play button after the first start.

@@ -9,6 +9,7 @@
 #include "menu/lobby/BlitzTutorial.h"
 #include "menu/lobby/OnlineGamePopup.h"
 #include "menu/view/MenuView.h"
+#include "scenes/menu/Bindings.h"
 #include "scenes/menu/MenuSceneParts.h"
 #include "scenes/menu/MenuUi.h"
 
@@ -48,9 +49,8 @@ void BuildChoice(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby, MenuV
         lobby->ChooseCharacterItems.emplace_back(card);
         (id < 4 ? lobby->ChooseCharacterCommonItems : lobby->ChooseCharacterPremiumItems).emplace_back(card);
     }
-    ui::Button("CloseBtn", choice, {300, 100}, {0, -860}, "BACK", c::Red, [viewRef] {
-        if (viewRef) viewRef->CloseOnlineGamePopup();
-    }, view);
+    ui::Button("CloseBtn", choice, {300, 100}, {0, -860}, "BACK", c::Red, Call(view, &MenuView::CloseOnlineGamePopup),
+               view);
 }
 
 void BuildRegularSearch(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby) {
@@ -60,15 +60,20 @@ void BuildRegularSearch(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby
     lobby->Players[1] = BuildMenuPlayer(search, "Opponent", {260, 100}, LobbyCard);
     lobby->CenterImg = ui::Panel("CenterImg", search, {140, 140}, {0, 100}, c::Gold);
     lobby->CenterImg->SetSprite(lobby->CenterImgSprites[0]);
-    lobby->OpponentSearchText = ui::Label("OpponentSearchText", search, {900, 80}, {0, 500}, "SEARCHING...", 56)->gameObject();
+    lobby->OpponentSearchText =
+        ui::Label("OpponentSearchText", search, {900, 80}, {0, 500}, "SEARCHING...", 56)->gameObject();
     engine::Ref<OnlineGamePopup> ref = lobby;
-    lobby->Cancel = ui::Button("Cancel", search, {300, 100}, {0, -500}, "CANCEL", c::Red, [ref] {
-                        if (!ref) return;
-                        ref->Close();
-                        ref->Open();
-                    }, lobby)->gameObject();
-    lobby->OpponentFoundBot = ui::Label("OpponentFoundBot", search, {900, 80}, {0, -500}, "OPPONENT FOUND", 56, c::Gold)
-                                  ->gameObject();
+    lobby->Cancel = ui::Button(
+                        "Cancel", search, {300, 100}, {0, -500}, "CANCEL", c::Red,
+                        [ref] {
+                            if (!ref) return;
+                            ref->Close();
+                            ref->Open();
+                        },
+                        lobby)
+                        ->gameObject();
+    lobby->OpponentFoundBot =
+        ui::Label("OpponentFoundBot", search, {900, 80}, {0, -500}, "OPPONENT FOUND", 56, c::Gold)->gameObject();
     lobby->OpponentFoundBot->SetActive(false);
     search->gameObject()->SetActive(false);
 }
@@ -83,10 +88,8 @@ void BuildBattleRoyaleSearch(engine::RectTransform* lobbyRoot, OnlineGamePopup* 
     lobby->BattleRoyaleFork = ui::Panel("Fork", search, {40, 200}, {80, 420}, c::Grey)->gameObject();
     lobby->BattleRoyaleSearchText = ui::Label("BattleRoyaleSearchText", search, {400, 80}, {0, 620}, "1/10", 56);
     lobby->BattleRoyaleRulesText = ui::Label("BattleRoyaleRulesText", search, {1000, 80}, {0, 720}, "", 40);
-    engine::Ref<MenuView> viewRef = view;
-    ui::Button("CancelBattleRoyale", search, {300, 100}, {0, -500}, "CANCEL", c::Red, [viewRef] {
-        if (viewRef) viewRef->CloseOnlineGamePopup();
-    }, view);
+    ui::Button("CancelBattleRoyale", search, {300, 100}, {0, -500}, "CANCEL", c::Red,
+               Call(view, &MenuView::CloseOnlineGamePopup), view);
     search->gameObject()->SetActive(false);
 }
 
@@ -99,12 +102,12 @@ void BuildWorldTourSearch(engine::RectTransform* lobbyRoot, OnlineGamePopup* lob
     lobby->CenterImgWorldTour = ui::Panel("CenterImgWorldTour", search, {140, 140}, {0, 0}, c::Gold);
     lobby->WorldTourAnim = ui::Panel("WorldTourAnim", search, {300, 300}, {260, 0}, c::Sky)->gameObject();
     lobby->WorldTourPlane = ui::Panel("Plane", search, {120, 60}, {0, 420}, engine::Color::white())->gameObject();
-    engine::Ref<MenuView> viewRef = view;
-    lobby->CancelWorldTour = ui::Button("CancelWorldTour", search, {300, 100}, {0, -500}, "CANCEL", c::Red, [viewRef] {
-                                 if (viewRef) viewRef->CloseOnlineGamePopup();
-                             }, view)->gameObject();
+    lobby->CancelWorldTour = ui::Button("CancelWorldTour", search, {300, 100}, {0, -500}, "CANCEL", c::Red,
+                                        Call(view, &MenuView::CloseOnlineGamePopup), view)
+                                 ->gameObject();
     lobby->OpponentFoundBotWorldTour =
-        ui::Label("OpponentFoundBotWorldTour", search, {900, 80}, {0, -500}, "OPPONENT FOUND", 56, c::Gold)->gameObject();
+        ui::Label("OpponentFoundBotWorldTour", search, {900, 80}, {0, -500}, "OPPONENT FOUND", 56, c::Gold)
+            ->gameObject();
     lobby->OpponentFoundBotWorldTour->SetActive(false);
     search->gameObject()->SetActive(false);
 }
@@ -115,32 +118,27 @@ void BuildNotEnoughCoins(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobb
     lobby->NotEnoughCoinsFrame = frame->gameObject();
     frame->transform()->SetLocalScale({0, 0, 0});
     ui::Label("Text", frame, {760, 200}, {0, 80}, "NOT ENOUGH COINS", 56, c::Ink);
-    engine::Ref<OnlineGamePopup> ref = lobby;
-    ui::Button("CloseBtn", frame, {300, 100}, {0, -150}, "OK", c::Green, [ref] {
-        if (ref) ref->CloseNotEnoughCoinsPopup();
-    }, lobby);
+    ui::Button("CloseBtn", frame, {300, 100}, {0, -150}, "OK", c::Green,
+               Call(lobby, &OnlineGamePopup::CloseNotEnoughCoinsPopup), lobby);
 }
 
 void BuildIntro(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby, MenuView* view) {
     engine::RectTransform* intro = Screen("BattleRoyaleIntro", lobbyRoot, c::Deep);
     auto* popup = intro->gameObject()->AddComponent<BattleRoyaleIntroPopup>();
-    popup->TypeSprites = {Named("BattleRoyale/Players10"), Named("BattleRoyale/Players20"), Named("BattleRoyale/Players40")};
+    popup->TypeSprites = {Named("BattleRoyale/Players10"), Named("BattleRoyale/Players20"),
+                          Named("BattleRoyale/Players40")};
     popup->Type = ui::Panel("Type", intro, {300, 300}, {0, 450}, engine::Color::white());
     popup->Rules = ui::Label("Rules", intro, {1000, 80}, {0, 220}, "", 40);
     for (int place = 0; place < 3; ++place) {
         const float y = 60.0f - 130.0f * static_cast<float>(place);
         ui::Label("Place" + std::to_string(place + 1), intro, {100, 80}, {-300, y}, std::to_string(place + 1), 48);
         popup->Cups[static_cast<std::size_t>(place)] = ui::Label("Cups", intro, {200, 80}, {-60, y}, "0", 48, c::Gold);
-        popup->Coins[static_cast<std::size_t>(place)] = ui::Label("Coins", intro, {200, 80}, {200, y}, "0", 48, c::Orange);
+        popup->Coins[static_cast<std::size_t>(place)] =
+            ui::Label("Coins", intro, {200, 80}, {200, y}, "0", 48, c::Orange);
     }
-    engine::Ref<OnlineGamePopup> ref = lobby;
-    engine::Ref<MenuView> viewRef = view;
-    ui::Button("PlayBtn", intro, {360, 110}, {0, -420}, "PLAY", c::Green, [ref] {
-        if (ref) ref->Open();
-    }, lobby);
-    ui::Button("CloseBtn", intro, {300, 100}, {0, -600}, "BACK", c::Red, [viewRef] {
-        if (viewRef) viewRef->CloseOnlineGamePopup();
-    }, view);
+    ui::Button("PlayBtn", intro, {360, 110}, {0, -420}, "PLAY", c::Green, Call(lobby, &OnlineGamePopup::Open), lobby);
+    ui::Button("CloseBtn", intro, {300, 100}, {0, -600}, "BACK", c::Red, Call(view, &MenuView::CloseOnlineGamePopup),
+               view);
     intro->gameObject()->SetActive(false);
     lobby->BattleRoyaleIntro = popup;
 }
@@ -157,16 +155,16 @@ void BuildBlitzOverlay(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby)
         step->gameObject()->SetActive(false);
         tutorial->Steps.emplace_back(step->gameObject());
         if (s < 4) {
-            tutorial->Arrows.emplace_back(ui::Panel("Arrow" + std::to_string(s), overlay, {80, 80},
-                                                    {-300.0f + 200.0f * s, 0}, c::Gold)->gameObject());
-            tutorial->Circles.emplace_back(ui::Panel("Circle" + std::to_string(s), overlay, {120, 120},
-                                                     {-300.0f + 200.0f * s, 120}, c::Orange)->gameObject());
+            tutorial->Arrows.emplace_back(
+                ui::Panel("Arrow" + std::to_string(s), overlay, {80, 80}, {-300.0f + 200.0f * s, 0}, c::Gold)
+                    ->gameObject());
+            tutorial->Circles.emplace_back(
+                ui::Panel("Circle" + std::to_string(s), overlay, {120, 120}, {-300.0f + 200.0f * s, 120}, c::Orange)
+                    ->gameObject());
         }
     }
-    engine::Ref<BlitzTutorial> ref = tutorial;
-    ui::Button("NextBtn", overlay, {300, 100}, {0, -600}, "NEXT", c::Green, [ref] {
-        if (ref) ref->OnNextBtnClick();
-    }, tutorial);
+    ui::Button("NextBtn", overlay, {300, 100}, {0, -600}, "NEXT", c::Green,
+               Call(tutorial, &BlitzTutorial::OnNextBtnClick), tutorial);
     overlay->gameObject()->SetActive(false);
     lobby->BlitzTutorial = tutorial;
 }
@@ -182,10 +180,8 @@ void BuildUnlockedPopup(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby
         popup->ColorBgSprites.push_back(CharacterColorBgKey(id));
         popup->CharacterImgSprites.push_back(CharacterImageKey(id));
     }
-    engine::Ref<CharacterUnlockedPopup> ref = popup;
-    ui::Button("OkBtn", frame, {300, 100}, {0, -380}, "OK", c::Green, [ref] {
-        if (ref) ref->OnOkClick();
-    }, popup);
+    ui::Button("OkBtn", frame, {300, 100}, {0, -380}, "OK", c::Green, Call(popup, &CharacterUnlockedPopup::OnOkClick),
+               popup);
     lobby->CharacterUnlockedPopup = popup;
 }
 

@@ -57,14 +57,11 @@ BuyCharacterPack* BuildCharacterPack(engine::RectTransform* root, HeaderFooterEl
     ui::Label("Title", panel, {800, 80}, {0, 500}, "3 PLAYS", 56, c::Ink);
     pack->Cups = ui::Label("Cups", panel, {300, 60}, {-200, -200}, "0", 40, c::Ink);
     pack->Coins = ui::Label("Coins", panel, {300, 60}, {200, -200}, "0", 40, c::Ink);
-    engine::Ref<BuyCharacterPack> ref = pack;
-    engine::Button* buy = ui::Button("BuyBtn", panel, {360, 110}, {0, -330}, "", c::Green, [ref] {
-        if (ref) ref->OnBuyClick();
-    }, pack);
+    engine::Button* buy = ui::Button("BuyBtn", panel, {360, 110}, {0, -330}, "", c::Green,
+                                     Call(pack, &BuyCharacterPack::OnBuyClick), pack);
     pack->Price = ui::Label("Price", ui::Rect(buy), {340, 100}, {}, "0", 48);
-    ui::Button("CloseBtn", panel, {300, 100}, {0, -470}, "CLOSE", c::Red, [ref] {
-        if (ref) ref->OnCloseClick();
-    }, pack);
+    ui::Button("CloseBtn", panel, {300, 100}, {0, -470}, "CLOSE", c::Red, Call(pack, &BuyCharacterPack::OnCloseClick),
+               pack);
     for (int id = 0; id < DataAssets::CharacterCount; ++id) {
         pack->ColorBgSprites.push_back(CharacterColorBgKey(id));
         pack->CharacterImgSprites.push_back(CharacterImageKey(id));
@@ -72,9 +69,8 @@ BuyCharacterPack* BuildCharacterPack(engine::RectTransform* root, HeaderFooterEl
     engine::RectTransform* notice = ui::Popup("NotEnoughCoinsPopup", ui::Fill("Notices", panel), {700, 400}, c::Panel);
     notice->transform()->SetLocalScale({0, 0, 0});
     ui::Label("Text", notice, {660, 160}, {0, 60}, "NOT ENOUGH COINS", 48, c::Ink);
-    ui::Button("CloseBtn", notice, {260, 90}, {0, -110}, "OK", c::Green, [ref] {
-        if (ref) ref->CloseNotEnoughCoinsPopup();
-    }, pack);
+    ui::Button("CloseBtn", notice, {260, 90}, {0, -110}, "OK", c::Green,
+               Call(pack, &BuyCharacterPack::CloseNotEnoughCoinsPopup), pack);
     pack->NotEnoughCoinsPopup = ui::PopupRoot(notice);
     pack->NotEnoughCoinsFrame = notice->gameObject();
     return pack;
@@ -92,8 +88,8 @@ void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject
     // Name entry of the first start.
     engine::RectTransform* name = ui::Popup("EnterNamePopup", root, {900, 600}, c::Panel);
     ui::Label("Title", name, {860, 100}, {0, 200}, "ENTER YOUR NAME", 52, c::Ink);
-    view->EnterNameFiled = ui::Field("EnterNameFiled", name, {760, 110}, {0, 40}, "NAME",
-                                     platform::DisplayNameRule::MaxLength);
+    view->EnterNameFiled =
+        ui::Field("EnterNameFiled", name, {760, 110}, {0, 40}, "NAME", platform::DisplayNameRule::MaxLength);
     ui::Button("ApplyBtn", name, {360, 110}, {0, -180}, "OK", c::Green, onView(&MenuView::OnApplyNameClick), view);
     view->EnterNamePopup = ui::PopupRoot(name);
 
@@ -101,9 +97,9 @@ void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject
     view->ApplyNameErrorPopup = error.popup;
     view->ApplyNameErrorText = error.text;
     error.text->SetSupportRichText(false);
-    view->NoInternetConnectionPopup =
-        Notice("NoInternetConnectionPopup", root, "NO INTERNET CONNECTION", onView(&MenuView::CloseNoInternetPopup), view)
-            .popup;
+    view->NoInternetConnectionPopup = Notice("NoInternetConnectionPopup", root, "NO INTERNET CONNECTION",
+                                             onView(&MenuView::CloseNoInternetPopup), view)
+                                          .popup;
     NoticeParts cups = Notice("CupsLimitPoup", root, "", onView(&MenuView::CloseCupsLimitPopup), view);
     view->CupsLimitPoup = cups.popup;
     view->CupsLimitText = cups.text;
@@ -116,8 +112,10 @@ void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject
     // The local two-player game.
     engine::RectTransform* local = ui::Popup("LocalGamePopup", root, {1000, 1200}, c::Panel);
     ui::Label("Title", local, {900, 100}, {0, 500}, "2 PLAYERS", 56, c::Ink);
-    view->Player1Name = ui::Field("Player1Name", local, {420, 100}, {-230, 300}, "PLAYER 1", platform::DisplayNameRule::MaxLength);
-    view->Player2Name = ui::Field("Player2Name", local, {420, 100}, {230, 300}, "PLAYER 2", platform::DisplayNameRule::MaxLength);
+    view->Player1Name =
+        ui::Field("Player1Name", local, {420, 100}, {-230, 300}, "PLAYER 1", platform::DisplayNameRule::MaxLength);
+    view->Player2Name =
+        ui::Field("Player2Name", local, {420, 100}, {230, 300}, "PLAYER 2", platform::DisplayNameRule::MaxLength);
     view->Player1Name->onEndEdit().Add([set = onView(&MenuView::SetPlayer1Name)](const std::string&) { set(); }, view);
     view->Player2Name->onEndEdit().Add([set = onView(&MenuView::SetPlayer2Name)](const std::string&) { set(); }, view);
     engine::Button* p1 = ui::Button("Player1Img", local, {360, 360}, {-230, 0}, "", engine::Color::white(),
@@ -126,7 +124,8 @@ void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject
                                     onView(&MenuView::SetPlayer2Character), view);
     view->Player1Img = p1->GetComponent<engine::Image>();
     view->Player2Img = p2->GetComponent<engine::Image>();
-    ui::Button("StartBtn", local, {360, 110}, {0, -300}, "START", c::Green, onController(&MenuController::OnStartBtnClick));
+    ui::Button("StartBtn", local, {360, 110}, {0, -300}, "START", c::Green,
+               onController(&MenuController::OnStartBtnClick));
     ui::Button("CloseBtn", local, {300, 100}, {0, -470}, "CLOSE", c::Red, onView(&MenuView::CloseLocalGamePopup), view);
     view->LocalGamePopup = ui::PopupRoot(local);
 
@@ -150,8 +149,14 @@ void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject
     }
     view->TestButtons = ui::PopupRoot(tests);
 
-    view->AllPopups = {view->SettingsPopup, view->LocalGamePopup, view->EnterNamePopup, view->ApplyNameErrorPopup,
-                       view->NoInternetConnectionPopup, view->CupsLimitPoup, view->FriendMatch, view->MenuTournament,
+    view->AllPopups = {view->SettingsPopup,
+                       view->LocalGamePopup,
+                       view->EnterNamePopup,
+                       view->ApplyNameErrorPopup,
+                       view->NoInternetConnectionPopup,
+                       view->CupsLimitPoup,
+                       view->FriendMatch,
+                       view->MenuTournament,
                        view->SideMenu};
 }
 

@@ -35,9 +35,13 @@ TEST(TrophyTableMigrationTest, OldTablesGainTheirMissingTrophiesOnce) {
         int steps;
     } cases[] = {
         {"41 entries", Without(IsNew), 2},
-        {"43 entries", Without([](const TrophyRoomItem& t) { return t.TrophyType == TrophyType::RareTrophy && t.Id >= 13; }), 1},
+        {"43 entries",
+         Without([](const TrophyRoomItem& t) { return t.TrophyType == TrophyType::RareTrophy && t.Id >= 13; }), 1},
         {"45 entries", Without([](const TrophyRoomItem&) { return false; }), 0},
-        {"42 entries with Rare 12", Without([](const TrophyRoomItem& t) { return IsNew(t) && !(t.TrophyType == TrophyType::RareTrophy && t.Id == 12); }), 2},
+        {"42 entries with Rare 12", Without([](const TrophyRoomItem& t) {
+             return IsNew(t) && !(t.TrophyType == TrophyType::RareTrophy && t.Id == 12);
+         }),
+         2},
     };
     for (Case& c : cases) {
         EXPECT_EQ(TrophyTableMigration::Migrate(c.table), c.steps) << c.name;

@@ -60,11 +60,32 @@ TEST_F(BotOpponentTest, PremiumChanceByCharacterAndTrophies) {
     struct Case {
         int character, cups;
         std::optional<int> p;
-    } cases[] = {{0, 20, std::nullopt}, {3, 21, 11}, {0, 29, 11}, {0, 30, 13}, {1, 49, 13}, {2, 50, 15}, {0, 69, 15},
-                 {0, 70, 17},           {0, 99, 17}, {0, 100, 20}, {0, 149, 20}, {0, 150, 25}, {0, 199, 25},
-                 {0, 200, 33},          {0, 299, 33}, {0, 300, 50}, {4, 0, 20},   {9, 0, 20},   {10, 0, 33},
-                 {11, 0, 50},           {12, 0, 100}, {13, 0, 100}, {14, 0, std::nullopt}, {-1, 500, std::nullopt}};
-    for (auto c : cases) EXPECT_EQ(BotOpponent::PremiumChance(c.character, c.cups), c.p) << c.character << "/" << c.cups;
+    } cases[] = {{0, 20, std::nullopt},
+                 {3, 21, 11},
+                 {0, 29, 11},
+                 {0, 30, 13},
+                 {1, 49, 13},
+                 {2, 50, 15},
+                 {0, 69, 15},
+                 {0, 70, 17},
+                 {0, 99, 17},
+                 {0, 100, 20},
+                 {0, 149, 20},
+                 {0, 150, 25},
+                 {0, 199, 25},
+                 {0, 200, 33},
+                 {0, 299, 33},
+                 {0, 300, 50},
+                 {4, 0, 20},
+                 {9, 0, 20},
+                 {10, 0, 33},
+                 {11, 0, 50},
+                 {12, 0, 100},
+                 {13, 0, 100},
+                 {14, 0, std::nullopt},
+                 {-1, 500, std::nullopt}};
+    for (auto c : cases)
+        EXPECT_EQ(BotOpponent::PremiumChance(c.character, c.cups), c.p) << c.character << "/" << c.cups;
 }
 
 TEST_F(BotOpponentTest, TheOpponentsCharacterFollowsTheChanceTable) {
@@ -91,7 +112,7 @@ TEST_F(BotOpponentTest, TheBallComesFromTheSpecialOrTheCommonPoolAndStaysWhenThe
     auto ball = [](int id, bool free, bool premium, bool event, int cups) {
         return BallSO({.id = id, .isFree = free, .isPremium = premium, .isEvent = event, .cupsPrice = cups});
     };
-    balls.Balls = {ball(0, true, false, false, 0), ball(1, false, false, false, 0), ball(2, false, false, false, 300),
+    balls.Balls = {ball(0, true, false, false, 0),  ball(1, false, false, false, 0),  ball(2, false, false, false, 300),
                    ball(3, false, true, false, 50), ball(4, false, true, false, 500), ball(5, false, false, true, 0)};
     auto d = Draws(600, [&] { return BotOpponent::ChooseBall(balls, 120, 0); });
     std::map<int, int> count;

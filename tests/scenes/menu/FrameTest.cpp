@@ -32,8 +32,8 @@ TEST_F(FrameTest, TheCoinCountStepsByAHundredthWithAMinimumAndEndsOnTheExactValu
     EXPECT_EQ(Count(300, 315), (std::vector<std::string>{"310", "320", "315"}));
     struct Case {
         int from, to, step;
-    } cases[] = {{5000, 4200, -10}, {0, 1000, 10},    {0, 1001, 100},      {0, 24999, 250},
-                 {0, 25000, 1000},  {0, 60000, 1000}, {0, 150000, 1500},   {1000, 999, -10},
+    } cases[] = {{5000, 4200, -10}, {0, 1000, 10},    {0, 1001, 100},    {0, 24999, 250},
+                 {0, 25000, 1000},  {0, 60000, 1000}, {0, 150000, 1500}, {1000, 999, -10},
                  {90000, 0, -1000}, {0, 30001, 1000}, {-5, 5, 10}};
     for (const Case& c : cases) {
         auto shown = Count(c.from, c.to);

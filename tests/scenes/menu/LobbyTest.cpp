@@ -222,7 +222,8 @@ TEST_F(LobbyTest, TheBattleRoyaleCountsItsLineUpAndLoadsTheMatch) {
         EXPECT_TRUE(lineUp[0]->IsPlayer);
         EXPECT_EQ(lineUp[0]->Name, P1().Name);
         EXPECT_TRUE(std::none_of(lineUp.begin() + 1, lineUp.end(), [](auto& b) { return b->IsPlayer; }));
-        EXPECT_TRUE(std::all_of(lineUp.begin() + 1, lineUp.end(), [](auto& b) { return b->Name && !b->Name->empty(); }));
+        EXPECT_TRUE(
+            std::all_of(lineUp.begin() + 1, lineUp.end(), [](auto& b) { return b->Name && !b->Name->empty(); }));
         ASSERT_TRUE(RunUntil([&] { return !matches.empty(); }, 6.0));
         EXPECT_EQ(matches[0].type, GameType::BattleRoyale);
         EXPECT_FALSE(matches[0].isStrongBot);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "SceneTaps.h"
 #include "app/profile/PlayerFile.h"
 #include "app/shell/ApplicationController.h"
 #include "engine/core/Debug.h"
@@ -16,11 +17,10 @@
 #include "engine/input/Input.h"
 #include "menu/common/MenuHub.h"
 #include "menu/view/MenuView.h"
+#include "platform/backend/BackendOperation.h"
 #include "scenes/boot/BootScene.h"
 #include "scenes/menu/MenuScene.h"
-#include "platform/backend/BackendOperation.h"
 #include "services/backend/BackendService.h"
-#include "SceneTaps.h"
 
 using namespace vq;
 using vq::testing::Child;
@@ -56,7 +56,9 @@ protected:
         o.seed = 11;
         return o;
     }
-    int Loads(const std::string& scene) const { return static_cast<int>(std::count(loaded.begin(), loaded.end(), scene)); }
+    int Loads(const std::string& scene) const {
+        return static_cast<int>(std::count(loaded.begin(), loaded.end(), scene));
+    }
     void Tap(engine::GameObject* go) { vq::testing::TapOn(eng, go, Frame); }
     std::shared_ptr<Player> SavedProfile() {
         std::ifstream in(engine::Application::persistentDataPath() / "Data" / "Player1.txt", std::ios::binary);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneTaps.h"
 #include "app/shell/ApplicationController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -28,7 +29,6 @@
 #include "platform/time/ManualClock.h"
 #include "platform/time/TimeZone.h"
 #include "scenes/menu/MenuScene.h"
-#include "SceneTaps.h"
 #include "services/backend/BackendService.h"
 
 namespace vq::testing {
@@ -94,12 +94,14 @@ protected:
     Player& P1() { return *hub->Player1; }
 
     void Online(bool on) {
-        eng.facts().reachability = on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                      : engine::NetworkReachability::NotReachable;
+        eng.facts().reachability =
+            on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork : engine::NetworkReachability::NotReachable;
     }
 
     /// Sets the local now (the clock keeps UTC).
-    void SetLocalNow(platform::DateTime local) { clock->Set(platform::DateTime(local.Ticks() - LocalOffset, platform::DateTimeKind::Utc)); }
+    void SetLocalNow(platform::DateTime local) {
+        clock->Set(platform::DateTime(local.Ticks() - LocalOffset, platform::DateTimeKind::Utc));
+    }
     static platform::DateTime Local(int y, int mo, int d, int h = 0, int mi = 0) {
         return platform::DateTime(y, mo, d, h, mi, 0, platform::DateTimeKind::Local);
     }
@@ -115,7 +117,9 @@ protected:
     HeaderFooterElements& Header() { return *View().HeaderFooterElements; }
 
     void Run(double seconds) { eng.RunFor(seconds, Frame); }
-    bool RunUntil(const std::function<bool()>& condition, double seconds) { return eng.RunUntil(condition, seconds, Frame); }
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        return eng.RunUntil(condition, seconds, Frame);
+    }
 
     void Tap(engine::GameObject* go) { TapOn(eng, go, Frame); }
     void Tap(engine::Component* c) { Tap(c->gameObject()); }
@@ -138,8 +142,8 @@ protected:
     }
 
     static constexpr float Frame = 1.0f / 60.0f;
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(
-        platform::DateTime(2026, 3, 10, 8, 0, 0, platform::DateTimeKind::Utc));
+    std::shared_ptr<platform::ManualClock> clock =
+        std::make_shared<platform::ManualClock>(platform::DateTime(2026, 3, 10, 8, 0, 0, platform::DateTimeKind::Utc));
     engine::LogCapture log;
     engine::Engine eng{Seeded()};
     ApplicationController* hub = nullptr;

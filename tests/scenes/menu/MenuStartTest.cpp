@@ -157,7 +157,8 @@ TEST_F(MenuStartTest, AFirstRivalUpdateThatGainsNothingIsRolledOnceAndNeverHangs
     league->LeagueStartTime = DateTime::Now() - TimeSpan::FromMinutes(75);
     league->Players->push_back(LeaguePlayer("me", "US", 0, 0, 0, LeaguePosition::Top, 0, 0));
     for (int id = 1; id <= 9; ++id)
-        league->Players->push_back(LeaguePlayer("rival", "DE", 50, id, 0, LeaguePosition::Mid, 50, LeagueRivals::StartPoint));
+        league->Players->push_back(
+            LeaguePlayer("rival", "DE", 50, id, 0, LeaguePosition::Mid, 50, LeagueRivals::StartPoint));
     P1().LeaguesData = league;
     OpenMenu();
     for (const LeaguePlayer& row : *league->Players) {
@@ -172,7 +173,8 @@ TEST_F(MenuStartTest, AnOldTrophyTableGrowsToTheFullTable) {
     auto full = TrophyTable::Create();
     std::vector<TrophyRoomItem> old;
     for (const TrophyRoomItem& t : full)
-        if (!(t.TrophyType == TrophyType::Emblem && t.Id == 5) && !(t.TrophyType == TrophyType::RareTrophy && t.Id >= 12))
+        if (!(t.TrophyType == TrophyType::Emblem && t.Id == 5) &&
+            !(t.TrophyType == TrophyType::RareTrophy && t.Id >= 12))
             old.push_back(t);
     ASSERT_EQ(old.size(), 41u);
     P1().TrophyRoomData = std::make_shared<std::vector<TrophyRoomItem>>(old);
@@ -189,8 +191,8 @@ TEST_F(MenuStartTest, WinRateCorrectionSwitchesAtItsEdges) {
         bool activeAfter;
         bool saved;
     } cases[] = {
-        {66, 100, 99, false, false, false},  {66, 100, 100, false, true, true}, {65, 100, 500, false, false, false},
-        {63, 100, 10, true, true, false},    {62, 100, 900, true, false, true}, {0, 0, 500, true, true, false},
+        {66, 100, 99, false, false, false}, {66, 100, 100, false, true, true}, {65, 100, 500, false, false, false},
+        {63, 100, 10, true, true, false},   {62, 100, 900, true, false, true}, {0, 0, 500, true, true, false},
         {2, 3, 100, false, true, true},  // 66 % in whole percent
     };
     OpenMenu();
@@ -271,10 +273,8 @@ TEST_F(MenuStartTest, TheHandOverOpensWhatThePreviousSceneAskedFor) {
         Ask ask;
         bool tournament, friendScreen, lobby, search, hint;
     } cases[] = {
-        {Ask::Nothing, false, false, false, false, false},
-        {Ask::Tournament, true, false, false, false, false},
-        {Ask::Rematch, false, true, false, false, false},
-        {Ask::Casual, false, false, true, true, false},
+        {Ask::Nothing, false, false, false, false, false},     {Ask::Tournament, true, false, false, false, false},
+        {Ask::Rematch, false, true, false, false, false},      {Ask::Casual, false, false, true, true, false},
         {Ask::AfterTutorial, false, false, true, false, true},
     };
     auto* network = engine::GameObject::Create("NetworkClient")->AddComponent<NetworkClient>();

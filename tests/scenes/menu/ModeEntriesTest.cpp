@@ -180,7 +180,9 @@ TEST_F(ModeEntriesTest, TheFirstNameIsTrimmedCheckedStoredAndLeadsToTheLobby) {
     EXPECT_EQ(NameRequests(), requests);
     EXPECT_FALSE(Shown(View().ApplyNameErrorPopup));
 
-    TypeName("ab\x01" "cd");  // the backend would refuse it: the player is told at once
+    TypeName(
+        "ab\x01"
+        "cd");  // the backend would refuse it: the player is told at once
     EXPECT_EQ(NameRequests(), requests);
     EXPECT_TRUE(Shown(View().ApplyNameErrorPopup));
     View().CloseApplyNameErrorPopup();
@@ -203,9 +205,9 @@ TEST_F(ModeEntriesTest, TheFirstNameIsTrimmedCheckedStoredAndLeadsToTheLobby) {
 
 TEST_F(ModeEntriesTest, ABackendRefusalShowsItsMessageAndKeepsTheNameEntryOpen) {
     AddBackend();
-    backend->Client().Harness().FailCalls({platform::BackendOperation::UpdateDisplayName, 0},
-                                          platform::BackendError::Make("UpdateDisplayName", 1058, "NameNotAvailable",
-                                                                       "Name not available"));
+    backend->Client().Harness().FailCalls(
+        {platform::BackendOperation::UpdateDisplayName, 0},
+        platform::BackendError::Make("UpdateDisplayName", 1058, "NameNotAvailable", "Name not available"));
     engine::PlayerPrefs::SetInt("firstStart", 0);
     OpenMenu();
     const Text before = P1().Name;
