@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -45,6 +46,7 @@ struct Match {
             }
             bot = vq::AddComputerOpponent(c, displays);
             bot->PlaysBothSides = bothSides;
+            if (strengths) bot->SideStrengths = {(*strengths)[0], (*strengths)[1]};
             controller = &c;
         };
         vq::scenes::RegisterGameScene(setup);
@@ -82,6 +84,8 @@ struct Match {
     vq::GameController* controller = nullptr;
     vq::ComputerOpponent* bot = nullptr;
     int results = 0;
+    /// Strengths of the two sides in place of the match's.
+    std::optional<std::array<vq::ComputerOpponent::SideStrength, 2>> strengths;
 };
 
 class HeadlessMatchTest : public ::testing::Test {
@@ -116,6 +120,26 @@ TEST_F(HeadlessMatchTest, OneSeedPlaysTheSameMatch) {
     const auto first = play(11);
     EXPECT_EQ(play(11), first);
     EXPECT_FALSE(first.second.first.empty());
+}
+
+TEST_F(HeadlessMatchTest, AStrongerComputerBeatsAWeakerOneOnTheAuthoredLane) {
+    using S = vq::ComputerOpponent::Strength;
+    struct Case {
+        S weaker, stronger;
+        int seed;
+        int strongSide;
+    };
+    const Case cases[] = {{S::Weak, S::Strong, 3, 1}, {S::Normal, S::SuperStrong, 4, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.seed);
+        Match m(k.seed, true);
+        const int strongSide = k.strongSide;
+        vq::ComputerOpponent::SideStrength weak{k.weaker, 500}, strong{k.stronger, 0};
+        m.strengths = strongSide == 0 ? std::array{strong, weak} : std::array{weak, strong};
+        ASSERT_TRUE(m.Play(GameType::OneVsOne));
+        EXPECT_TRUE(m.model().Player(strongSide).IsWin);
+        EXPECT_GT(m.model().Player(strongSide).Score(), m.model().Player(1 - strongSide).Score() + 200);
+    }
 }
 
 }  // namespace
