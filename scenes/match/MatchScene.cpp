@@ -1,0 +1,99 @@
+#include "scenes/match/MatchScene.h"
+
+#include <memory>
+
+#include "app/records/DataAssets.h"
+#include "app/shell/ApplicationController.h"
+#include "engine/core/Debug.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "match/apphub/ApplicationMatchHub.h"
+#include "match/bot/ComputerOpponent.h"
+#include "match_view/game/GameViewBuilder.h"
+#include "match_view/results/ResultServices.h"
+#include "match_view/results/ResultsBuilder.h"
+#include "scenes/game/GameScene.h"
+
+namespace vq::scenes {
+namespace {
+
+/// What every match of the run shares: the hub adapter and the services, which outlive each scene.
+struct MatchSceneParts {
+    ApplicationMatchHub hub;
+    ResultServices services;
+    std::shared_ptr<const EmoteConfig> emotes;
+    std::vector<BallSO> balls;
+};
+
+MatchSceneParts& Parts() {
+    static MatchSceneParts parts;
+    return parts;
+}
+
+/// Wires the end of the match into the match screen.
+void AddResults(GameController& controller, GameView& view) {
+    MatchSceneParts& parts = Parts();
+    auto* canvas = engine::GameObject::Create("ResultsCanvas")->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(10);
+    GameViewResults* results = BuildGameViewResults(canvas->rectTransform());
+    engine::Ref<GameViewResults> r = results;
+    engine::Ref<GameController> c = &controller;
+    engine::Ref<GameView> v = &view;
+    view.onBeginResultSequence = [r, c, v] {
+        if (!r || !c || !v) return;
+        r->Bind(c->gameModel.get(), &Parts().hub, &Parts().services, v.get(), nullptr, &Parts().balls);
+        r->BeginResultSequence();
+    };
+    view.onOpenRematchPopup = [r] {
+        if (!r) return;
+        r->CloseWinPopup();
+        if (r->RematchPopup) r->RematchPopup->Open();
+    };
+    view.onShowRematchWaiting = [r] {
+        if (r && r->RematchPopup) r->RematchPopup->WaitingForOpponent();
+    };
+    if (RematchPopup* popup = results->RematchPopup.get()) {
+        if (popup->YesBtn) popup->YesBtn->onClick().Add([c] {
+            if (c) c->OnRematchBtnClick(true);
+        });
+        for (auto* b : {popup->NoBtn.get(), popup->LeaveBtn.get()})
+            if (b) b->onClick().Add([c] {
+                if (c) c->OnRematchBtnClick(false);
+            });
+    }
+}
+
+}  // namespace
+
+void RegisterMatchScene() {
+    MatchSceneParts& parts = Parts();
+    if (!parts.emotes) {
+        try {
+            parts.emotes = std::make_shared<EmoteConfig>(DataAssets::LoadEmotes());
+            parts.balls = DataAssets::LoadBalls().Balls;
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("The match scene's tables could not be read: ") + e.what());
+            parts.emotes = std::make_shared<EmoteConfig>();
+        }
+    }
+    GameSceneSetup setup;
+    setup.hub = &parts.hub;
+    setup.services = &parts.services;
+    GameViewParts viewParts{&parts.hub, &parts.services, parts.emotes, nullptr};
+    setup.makeView = [viewParts](engine::GameObject* root, const std::vector<Hole*>& holes) mutable -> MatchView* {
+        if (ApplicationController* app = ApplicationController::Instance()) viewParts.themeMaterials = &app->GameThemeMaterials;
+        return BuildGameView(root, holes, viewParts);
+    };
+    setup.configure = [](GameController& c) {
+        std::vector<PlayerView*> displays;
+        if (auto* view = dynamic_cast<GameView*>(c.GameView)) {
+            for (auto& d : view->PlayersView) displays.push_back(d.get());
+            AddResults(c, *view);
+        }
+        AddComputerOpponent(c, displays);
+    };
+    RegisterGameScene(setup);
+}
+
+}  // namespace vq::scenes
