@@ -76,6 +76,7 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, Ble
     if (y0 > y1 || xLo > xHi) return;
 
     const Vertex* v[3] = {&a, &b, &c};
+    bool flat = blend == Blend::Opaque && !texture && a.color == b.color && a.color == c.color;
     float s = area > 0 ? 1.0f : -1.0f;
     float inv = 1.0f / area;
     // Edge i is opposite vertex i: w_i(p) = A_i * px + B_i * py + C_i.
@@ -89,6 +90,11 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, Ble
     }
     float w[3] = {1.0f / a.depth, 1.0f / b.depth, 1.0f / c.depth};
     bool textured = texture && texture->width > 0 && texture->height > 0;
+    // The inverse depth is a plane over the screen: iw = dx * x + dy * y + c0 (pixel centres).
+    float dIwX = (A[0] * w[0] + A[1] * w[1] + A[2] * w[2]) * inv;
+    float dIwY = (B[0] * w[0] + B[1] * w[1] + B[2] * w[2]) * inv;
+    float iw0 = (C[0] * w[0] + C[1] * w[1] + C[2] * w[2]) * inv;
+    std::uint32_t flatPixel = flat ? Pack(Color(a.color.r, a.color.g, a.color.b, 1)) : 0;
 
     for (int y = y0; y <= y1; ++y) {
         float py = y + 0.5f;
@@ -108,6 +114,19 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, Ble
         }
         if (empty || lo > hi) continue;
         int row = y * width_;
+        if (flat) {
+            // One colour: only the depth changes along the row.
+            int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
+            float iw = dIwX * (x0 + 0.5f) + dIwY * py + iw0;
+            float* depth = &depth_[row];
+            std::uint32_t* color = &color_[row];
+            for (int x = x0; x <= x1; ++x, iw += dIwX) {
+                if (iw <= depth[x]) continue;
+                depth[x] = iw;
+                color[x] = flatPixel;
+            }
+            continue;
+        }
         for (int x = static_cast<int>(lo); x <= static_cast<int>(hi); ++x) {
             float px = x + 0.5f;
             float l0 = (A[0] * px + B[0] * py + C[0]) * inv;

@@ -83,13 +83,22 @@ void SceneRenderer::AddBox(const Transform& t, Vector3 centre, Vector3 size, Col
                                  centre.z + ((i & 4) ? h.z : -h.z)});
     static const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     auto& list = transparent ? blendedTris_ : solid_;
+    Vector3 middle = t.TransformPoint(centre);
     for (auto& f : faces) {
+        Vector3 faceCentre = (k[f[0]] + k[f[1]] + k[f[2]] + k[f[3]]) * 0.25f;
+        Vector3 outward = Vector3::Cross(k[f[1]] - k[f[0]], k[f[2]] - k[f[0]]).normalized();
+        if (Vector3::Dot(outward, faceCentre - middle) < 0) outward = outward * -1.0f;
+        // A box flat along one axis is seen from both sides.
+        bool closed = size.x > 1e-5f && size.y > 1e-5f && size.z > 1e-5f;
         for (int tri = 0; tri < 2; ++tri) {
             Tri x;
             x.p[0] = k[f[0]];
             x.p[1] = k[f[1 + tri]];
             x.p[2] = k[f[2 + tri]];
             x.color[0] = x.color[1] = x.color[2] = color;
+            x.cull = closed && !transparent;
+            x.outward = outward;
+            x.shadeAt = faceCentre;
             list.push_back(x);
         }
     }
@@ -244,11 +253,23 @@ Color SceneRenderer::Shade(const Tri& t, int i, Vector3 normal, float depth) con
 
 void SceneRenderer::DrawTri(const Tri& t, const ViewProjection& view, Rasterizer& target, Rasterizer::Blend blend) {
     bool inView = t.viewSpace;
-    ClipVertex in[3];
+    Vector3 v[3];
+    for (int i = 0; i < 3; ++i) v[i] = inView ? t.p[i] : view.ToView(t.p[i]);
+    if (t.cull) {
+        // Facing away: the camera is behind the face's plane (seen along the view for an orthographic one).
+        Vector3 n = view.DirectionToView(t.outward);
+        Vector3 toCamera = view.orthographic() ? Vector3(0, 0, -1) : (v[0] + v[1] + v[2]) * (-1.0f / 3.0f);
+        if (Vector3::Dot(n, toCamera) <= 0) return;
+    }
     Vector3 normal = Vector3::Cross(t.p[1] - t.p[0], t.p[2] - t.p[0]).normalized();
-    for (int i = 0; i < 3; ++i) {
-        Vector3 v = inView ? t.p[i] : view.ToView(t.p[i]);
-        in[i] = {v, Shade(t, i, normal, v.z), t.uv[i]};
+    ClipVertex in[3];
+    if (t.lit && blend == Rasterizer::Blend::Opaque && !t.texture) {
+        // Solid faces take one colour, lit and faded at their middle.
+        float depth = t.shadeAt ? (inView ? t.shadeAt->z : view.ToView(*t.shadeAt).z) : (v[0].z + v[1].z + v[2].z) / 3.0f;
+        Color c = Shade(t, 0, normal, depth);
+        for (int i = 0; i < 3; ++i) in[i] = {v[i], c, t.uv[i]};
+    } else {
+        for (int i = 0; i < 3; ++i) in[i] = {v[i], Shade(t, i, normal, v[i].z), t.uv[i]};
     }
     ClipVertex poly[4];
     int n = ClipNear(in, std::max(0.01f, view.nearPlane()), poly);

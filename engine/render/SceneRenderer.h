@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ private:
         bool lit = true;
         /// The points are in view space already (a trail's ribbon).
         bool viewSpace = false;
+        /// A face of a closed box, left out when it faces away from the camera; `outward` is its normal.
+        bool cull = false;
+        Vector3 outward;
+        /// Where a solid face is lit and faded (the middle of a box's face, so its two triangles match).
+        std::optional<Vector3> shadeAt;
     };
     struct Ball {
         Vector3 centre;

@@ -89,6 +89,29 @@ TEST_F(SceneTest, ShapesFollowTheirCollidersAndTheNearerWins) {
     EXPECT_LT(Red(shot.AtScreen(ScreenOf({-1.5f, 0, 6}))), 10);
     wall->transform()->SetPosition({0, 0, -3});
     EXPECT_GT(Red(Shoot().AtScreen(ScreenOf({-1.5f, 0, 6}))), 80);
+    // Seen from above at a slant a box shows its top and its front, lit differently; from inside a closed box
+    // nothing of it is seen (its faces turn away), while a flat one is seen from both sides.
+    {
+        auto* crate = Solid("Crate", {0, 0, 20}, Color(0.8f, 0.8f, 0.8f));
+        crate->SetLocalBounds({{0, 0, 0}, {1, 1, 1}});
+        camera->transform()->SetPosition({0, 6, 12});
+        camera->transform()->SetEulerAngles({35, 0, 0});
+        shot = Shoot();
+        Color32 top = shot.AtScreen(ScreenOf({0, 1, 20})), front = shot.AtScreen(ScreenOf({0, 0, 19}));
+        EXPECT_GT(top.r, 60);
+        EXPECT_GT(front.r, 60);
+        EXPECT_NE(top.r, front.r);
+        camera->transform()->SetPosition({0, 0, 20});
+        EXPECT_TRUE(Near(Shoot().AtScreen({540, 960}), background));
+        crate->SetLocalBounds({{0, 0, 0}, {1, 1, 0}});
+        camera->transform()->SetPosition({0, 0, 22});
+        camera->transform()->SetEulerAngles({0, 180, 0});
+        EXPECT_GT(Shoot().AtScreen({540, 960}).r, 60);
+        Object::Destroy(crate->gameObject());
+        camera->transform()->SetPosition({0, 0, 0});
+        camera->transform()->SetEulerAngles({0, 0, 0});
+        eng.Step(0);
+    }
     // One that cuts through the camera's plane is clipped, not lost: its part ahead still shows.
     wall->transform()->SetPosition({0, -1, 0});
     wall->SetLocalBounds({{0, 0, 0}, {5, 0.1f, 4}});

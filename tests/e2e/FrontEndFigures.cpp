@@ -1,0 +1,169 @@
+// frontend-figures: plays 1v1 matches between two computer opponents on the authored lane with the match
+// screen, in a window on a private Xvfb display drawn by SDL's software renderer, and prints the time each
+// frame takes (the engine's frame, the drawing and the showing, as the window's loop runs them; the wait for the
+// next frame left out) and the process's resident memory.
+//
+//   frontend-figures [--matches N] [--seed N] [--dress] [--shot FILE]
+//
+// --dress gives every solid box and ball of the lane a mesh renderer in the theme's colours first (what the
+// scene would hold once its look is authored), so the 3D view has a lane to draw. --shot writes the window's
+// picture 20 s into the first match to a PNG file.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/fx/Material.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/fx/TrailRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/window/DesktopFrontEnd.h"
+#include "engine/window/LeakSuppressions.h"
+#include "engine/window/XvfbServer.h"
+#include "framework/audio/AudioServices.h"
+#include "match/bot/ComputerOpponent.h"
+#include "match/hub/LocalMatchHub.h"
+#include "match_view/game/GameView.h"
+#include "match_view/game/GameViewBuilder.h"
+#include "scenes/game/GameScene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+long StatusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::string(key).size() + 1);
+    return -1;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
+}
+
+/// Mesh renderers on the lane's solid boxes and on the balls, in the theme's colours.
+void Dress() {
+    auto material = [](engine::Color c) {
+        auto m = std::make_shared<engine::Material>();
+        m->SetColor(c);
+        return m;
+    };
+    auto road = material({0.79f, 0.64f, 0.42f, 1}), walls = material({0.48f, 0.31f, 0.16f, 1});
+    for (engine::GameObject* go : engine::Engine::Current().AllObjects()) {
+        if (go->GetComponent<engine::MeshRenderer>()) continue;
+        if (auto* box = go->GetComponent<engine::BoxCollider>(); box && !box->isTrigger()) {
+            bool wall = go->name.find("Wall") != std::string::npos;
+            go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(wall ? walls : road);
+        } else if (go->CompareTag("Ball") && go->GetComponent<engine::SphereCollider>()) {
+            go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material({0.95f, 0.95f, 0.95f, 1}));
+            auto* trail = go->AddComponent<engine::TrailRenderer>();
+            trail->SetTime(0.4f);
+            trail->SetWidth(0.08f);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int matches = 1, seed = 1;
+    bool dress = false;
+    std::string shot;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if ((a == "--matches" || a == "--seed") && i + 1 < argc) {
+            int v = std::atoi(argv[++i]);
+            if (v < (a == "--seed" ? 0 : 1)) return 2;
+            (a == "--seed" ? seed : matches) = v;
+        } else if (a == "--dress") {
+            dress = true;
+        } else if (a == "--shot" && i + 1 < argc) {
+            shot = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: frontend-figures [--matches N] [--seed N] [--dress] [--shot FILE]\n");
+            return 2;
+        }
+    }
+    XvfbServer xvfb;
+    if (!xvfb.available()) {
+        std::fprintf(stderr, "frontend-figures: %s\n", xvfb.why().c_str());
+        return 1;
+    }
+    engine::Debug::SetStderrEnabled(false);
+    std::vector<double> frameMs;
+    long frames = 0;
+    for (int m = 0; m < matches; ++m) {
+        vq::LocalMatchHub hub;
+        hub.gameType = vq::GameType::OneVsOne;
+        hub.player1.Name = "Ana";
+        hub.player2.Name = "Bot";
+        hub.player1.GamesPlayed = 20;
+        for (vq::Player* p : {&hub.player1, &hub.player2}) {
+            p->AttackMagicLimit = 200;
+            p->CommonSpecialMagicLimit = 150;
+            p->BlitzSpecialMagicLimit = 120;
+        }
+        engine::EngineOptions o;
+        o.headless = false;
+        o.seed = static_cast<std::uint32_t>(seed + m);
+        engine::Engine eng(o);
+        int results = 0;
+        vq::AudioServices::RegisterSourceTemplate();
+        engine::SceneManager::RegisterScene("Boot", [] { vq::AudioServices::Build(); });
+        engine::SceneManager::RegisterScene("Menu", [] {});
+        vq::scenes::GameSceneSetup setup;
+        setup.hub = &hub;
+        auto emotes = std::make_shared<vq::EmoteConfig>();
+        for (int i = 0; i < 33; ++i) emotes->Emotes.emplace_back(vq::EmoteSO::Data{.id = i, .isFree = false, .coinsPrice = 0, .emoteImg = "Emotes/Emote" + std::to_string(i % 12)});
+        setup.makeView = vq::GameViewMaker({&hub, nullptr, emotes, nullptr});
+        setup.configure = [&](vq::GameController& c) {
+            auto* view = dynamic_cast<vq::GameView*>(c.GameView);
+            std::vector<vq::PlayerView*> displays;
+            if (view) {
+                for (auto& d : view->PlayersView) displays.push_back(d.get());
+                view->onBeginResultSequence = [&results] { ++results; };
+            }
+            vq::AddComputerOpponent(c, displays)->PlaysBothSides = true;
+        };
+        vq::scenes::RegisterGameScene(setup);
+        engine::WindowOptions w;
+        w.softwareRenderer = true;
+        engine::DesktopFrontEnd front(eng, w);
+        eng.LoadSceneNow("Boot");
+        eng.Step(1.0f / 60);
+        engine::SceneManager::LoadScene(vq::scenes::GameSceneName);
+        eng.Step(1.0f / 60);
+        // Each frame as the window's loop runs it: the engine's frame, then the window's.
+        const double limit = 1500;
+        while (results == 0 && engine::Time::unscaledTime() < limit) {
+            if (dress) Dress();
+            const auto t0 = Clock::now();
+            eng.Step(1.0f / 60);
+            front.Frame();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            ++frames;
+            if (m == 0 && !shot.empty() && frames == 20 * 60) front.TakeScreenshot().SavePng(shot);
+        }
+        std::printf("match %d: %s after %.0f s of game time, %d triangles and %d balls in the last 3D frame\n", m + 1,
+                    results ? "result" : "no result", engine::Time::unscaledTime(), front.renderer().scene().stats().triangles,
+                    front.renderer().scene().stats().spheres);
+        eng.Shutdown();
+    }
+    std::printf("frames %ld; frame time ms: median %.2f, p90 %.2f, p99 %.2f, max %.2f\n", frames, Percentile(frameMs, 0.5),
+                Percentile(frameMs, 0.9), Percentile(frameMs, 0.99), Percentile(frameMs, 1.0));
+    std::printf("resident memory: now %.1f MB, peak %.1f MB\n", StatusKb("VmRSS") / 1024.0, StatusKb("VmHWM") / 1024.0);
+    return 0;
+}
