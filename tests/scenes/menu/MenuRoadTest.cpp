@@ -1,6 +1,6 @@
-// The game from its first start, headless on the virtual clock against the embedded backend: the boot
-// scene, the menu's name entry, the 1v1 lobby that follows it, the computer opponent and the hand-over to
-// the match scene (here a stand-in that records what it finds).
+// The game headless on the virtual clock against the embedded backend: from the first start through the
+// menu's name entry and the 1v1 lobby to the match scene (a stand-in that records what it finds); and from the
+// menu through the lobby, a played match and its reward popup back to the menu.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,14 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "match/bot/ComputerOpponent.h"
+#include "match_view/results/EndGamePopup.h"
 #include "menu/common/MenuHub.h"
 #include "menu/view/MenuView.h"
 #include "platform/backend/BackendOperation.h"
 #include "scenes/boot/BootScene.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/match/MatchScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "services/backend/BackendService.h"
 
@@ -118,4 +122,67 @@ TEST_F(MenuRoadTest, FromTheFirstStartThroughNameEntryAndTheLobbyToTheMatch) {
     int plays = 0;
     saved->AvailableCharacters->TryGetValue(1, plays);
     EXPECT_EQ(plays, playsBefore - 1);
+}
+
+namespace {
+
+/// The same road with the played match scene: the computer opponent plays both sides.
+class PlayedRoadTest : public MenuRoadTest {
+protected:
+    PlayedRoadTest() { scenes::RegisterMatchScene(); }
+};
+
+}  // namespace
+
+TEST_F(PlayedRoadTest, FromTheMenuThroughTheLobbyAndAPlayedMatchBackToTheMenu) {
+    eng.LoadSceneNow(scenes::BootSceneName);
+    engine::PlayerPrefs::SetInt("firstStart", 1);
+    ASSERT_TRUE(eng.RunUntil([&] { return Loads("Menu") == 1; }, 20, Frame));
+    eng.RunFor(0.2, Frame);
+    Player& p1 = *MenuHub::Player1();
+    const int plays = MenuHub::PlaysLeft(p1, 2);
+    const auto version = p1.Version;
+
+    MenuView* view = MenuView::Instance();
+    Tap(Child(engine::GameObject::Find("MenuCanvas"), "PlayBtn"));
+    Tap(view->OnlineGamePopup->ChooseCharacterItems[2]->PlayAvailableBtn.get());
+    ASSERT_TRUE(eng.RunUntil([&] { return Loads(scenes::GameSceneName) == 1; }, 20, Frame));
+    EXPECT_EQ(MenuHub::PlaysLeft(p1, 2), plays - 1);
+    const std::string opponentName = ApplicationController::Instance()->Player2->Name.value_or("");
+    eng.Step(Frame);
+    auto* bot = eng.FindFirstActive<ComputerOpponent>();
+    ASSERT_NE(bot, nullptr);
+    bot->PlaysBothSides = true;
+
+    engine::Ref<EndGamePopup> popup;
+    ASSERT_TRUE(eng.RunUntil(
+        [&] {
+            for (auto* p : eng.FindAllActive<EndGamePopup>()) popup = p;
+            return static_cast<bool>(popup);
+        },
+        1500.0, 1.0f / 30));
+    engine::Transform* close = nullptr;
+    ASSERT_TRUE(eng.RunUntil(
+        [&] {
+            close = popup ? popup->transform()->Find("CloseBtn") : nullptr;
+            return close && close->gameObject()->activeInHierarchy();
+        },
+        30.0, 1.0f / 30));
+    popup->OnCloseBtnClick(close->gameObject());
+    ASSERT_TRUE(eng.RunUntil([&] { return Loads("Menu") == 2; }, 60.0, 1.0f / 30));
+    eng.RunFor(0.2, Frame);
+
+    Player& after = *MenuHub::Player1();
+    EXPECT_EQ(after.GamesPlayed, 1);
+    EXPECT_GT(after.Version, version);
+    EXPECT_EQ(ApplicationController::Instance()->Player2->Name.value_or(""), opponentName);
+    auto saved = SavedProfile();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GamesPlayed, 1);
+    EXPECT_EQ(saved->Coins, after.Coins);
+    // The menu is back with the new counters.
+    view = MenuView::Instance();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->HeaderFooterElements->CoinsTxt->text(), std::to_string(after.Coins));
+    EXPECT_EQ(view->HeaderFooterElements->CupsTxt->text(), std::to_string(after.Cups));
 }
