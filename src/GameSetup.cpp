@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "platform/backend/BackendSettings.h"
 #include "scenes/boot/BootScene.h"
+#include "scenes/match/MatchScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "services/backend/BackendService.h"
 #include "services/realtime/NetworkClient.h"
@@ -28,6 +29,7 @@ void SetUpGame(engine::Engine& eng, const Options& opt) {
 
     eng.sceneLoaded().Add([](const std::string& name) { engine::Debug::Log("Scene loaded: " + name); });
     vq::scenes::RegisterMenuScene();
+    vq::scenes::RegisterMatchScene();
     vq::scenes::RegisterBootScene();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/window/LeakSuppressions.h"
+#include "menu/characters/ChooseCharacterItem.h"
 
 using namespace engine;
 
@@ -96,15 +97,16 @@ TEST_F(DesktopGameTest, StartsA1v1WithThePointerAndThrowsWithASwipe) {
     ASSERT_TRUE(game.RunUntil([&] { return Label("CHOOSE YOUR CHARACTER") != nullptr; }, 5)) << "no lobby";
     game.Keep(game.front().TakeScreenshot(), "lobby");
 
-    // The first character's card.
-    GameObject* card = nullptr;
-    for (GameObject* go : game.engine().AllObjects())
-        if (go->activeInHierarchy() && go->name.find("Character") != std::string::npos && go->GetComponent<RectTransform>()) {
-            card = go;
-            break;
-        }
-    ASSERT_NE(card, nullptr);
-    game.Tap(Centre(card->GetComponent<RectTransform>()));
+    // The play control of the first open character's card.
+    GameObject* control = nullptr;
+    for (auto* card : game.engine().FindAllActive<vq::ChooseCharacterItem>()) {
+        if (!card->IsOpen()) continue;
+        for (GameObject* c : {card->PlayAvailableBtn.get(), card->PlayBuyBtn.get()})
+            if (c && c->activeInHierarchy()) control = c;
+        if (control) break;
+    }
+    ASSERT_NE(control, nullptr) << "no open character to play";
+    game.Tap(Centre(control->GetComponent<RectTransform>()));
     ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "GameScene"; }, 15))
         << "the match did not start";
     game.RunFor(4);
