@@ -29,9 +29,10 @@ std::uint32_t XorShiftGenerator::NextUInt() {
 
 void Random::InitState(int seed) { Engine::Current().random().InitState(seed); }
 
-int Random::Range(int min, int max) {
+namespace {
+int RangeOf(IRandomGenerator& g, int min, int max) {
     if (min == max) return min;
-    std::uint32_t r = Engine::Current().random().NextUInt();
+    std::uint32_t r = g.NextUInt();
     if (min < max) {
         auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
         return static_cast<int>(min + static_cast<std::int64_t>(r % span));
@@ -40,10 +41,15 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min - static_cast<std::int64_t>(r % span));
 }
 
-float Random::value() {
-    std::uint32_t r = Engine::Current().random().NextUInt() & 0x7FFFFFu;
-    return static_cast<float>(r) / static_cast<float>(0x7FFFFF);
+float ValueOf(IRandomGenerator& g) {
+    return static_cast<float>(g.NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFF);
 }
+
+}  // namespace
+
+int Random::Range(int min, int max) { return RangeOf(Engine::Current().random(), min, max); }
+
+float Random::value() { return ValueOf(Engine::Current().random()); }
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
@@ -56,6 +62,21 @@ Vector2 Random::insideUnitCircle() {
 std::unique_ptr<IRandomGenerator> Random::SetGenerator(std::unique_ptr<IRandomGenerator> g) {
     return Engine::Current().SetRandom(std::move(g));
 }
+
+namespace {
+/// The effects stream of one engine.
+struct EffectsStream {
+    explicit EffectsStream(Engine& e) : gen(e.seed() ? static_cast<int>(*e.seed() ^ 0x5EEDFACEu) : 0x5EEDFACE) {}
+    XorShiftGenerator gen;
+};
+
+XorShiftGenerator& Effects() { return Engine::Current().Extension<EffectsStream>().gen; }
+}  // namespace
+
+void EffectsRandom::InitState(int seed) { Effects().InitState(seed); }
+int EffectsRandom::Range(int min, int max) { return RangeOf(Effects(), min, max); }
+float EffectsRandom::Range(float min, float max) { return min + (max - min) * value(); }
+float EffectsRandom::value() { return ValueOf(Effects()); }
 
 SystemRandom::SystemRandom(int seed) : gen_(seed) {}
 

@@ -45,6 +45,16 @@ public:
     static std::unique_ptr<IRandomGenerator> SetGenerator(std::unique_ptr<IRandomGenerator> g);
 };
 
+/// The generator of sounds and visual effects: the same ranges as Random, from a stream of its own, so what a
+/// sound or an effect draws never shifts the draws of the game's rules. Seeded from the run's seed.
+class EffectsRandom {
+public:
+    static void InitState(int seed);
+    static int Range(int min, int max);
+    static float Range(float min, float max);
+    static float value();
+};
+
 /// A generator object with its own seed: Next(n) in [0, n), Next(min, max) in [min, max), NextDouble in [0, 1).
 class SystemRandom {
 public:

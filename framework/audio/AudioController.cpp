@@ -36,7 +36,7 @@ AudioSourceController* AudioController::PlaySFX(const std::string& audioName, fl
 AudioSourceController* AudioController::PlaySFX(const std::shared_ptr<AudioEvent>& audio, float fadeInTime,
                                                 bool cantBeRecycled, engine::Transform* caller) {
     if (!audio) return nullptr;
-    if (engine::Random::value() > audio->ChanceOfPlaying()) return nullptr;
+    if (engine::EffectsRandom::value() > audio->ChanceOfPlaying()) return nullptr;
 
     std::erase_if(nowPlaying, [](const engine::Ref<AudioSourceController>& r) { return !r; });
     AudioSourceController* source = nullptr;

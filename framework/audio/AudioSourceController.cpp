@@ -8,13 +8,13 @@
 
 namespace vq {
 
-using engine::Random;
+using engine::EffectsRandom;
 using engine::Time;
 
 void AudioSourceController::Play(std::shared_ptr<AudioEvent> event, float fadeInTime) {
     if (!event) return;
     audio = std::move(event);
-    clipIndex = audio->IsSequence() ? 0 : Random::Range(0, static_cast<int>(audio->Clips().size()));
+    clipIndex = audio->IsSequence() ? 0 : EffectsRandom::Range(0, static_cast<int>(audio->Clips().size()));
     isPlaying_ = true;
     isFadingIn = false;
     isFadingOut = false;
@@ -35,13 +35,13 @@ engine::Routine AudioSourceController::PlayRoutine(float fadeInTime) {
     src->SetClip(clip);
     src->SetVolume(event->Volume());
     src->SetOutputAudioMixerGroup(event->MixerGroup());
-    const float pitch = std::clamp(event->Pitch() + Random::Range(-event->RandomPitch(), event->RandomPitch()),
+    const float pitch = std::clamp(event->Pitch() + EffectsRandom::Range(-event->RandomPitch(), event->RandomPitch()),
                                    minPitch, maxPitch);
     src->SetPitch(pitch);
     const bool loop = event->Loop() && !event->IsSequence();
     src->SetLoop(loop);
 
-    co_await engine::WaitForSeconds{event->Delay() + Random::Range(0.0f, event->RandomDelay())};
+    co_await engine::WaitForSeconds{event->Delay() + EffectsRandom::Range(0.0f, event->RandomDelay())};
 
     if (!(src = source.get())) co_return;
     if (fadeInTime <= 0) {
@@ -129,14 +129,14 @@ void AudioSourceController::UnPause() {
 void AudioSourceController::ChangeVolume(float volume) {
     engine::AudioSource* src = source.get();
     if (!src || !audio) return;
-    float base = std::clamp(audio->Volume() + Random::Range(-audio->RandomVolume(), audio->RandomVolume()), 0.0f, 1.0f);
+    float base = std::clamp(audio->Volume() + EffectsRandom::Range(-audio->RandomVolume(), audio->RandomVolume()), 0.0f, 1.0f);
     src->SetVolume(base * volume);
 }
 
 void AudioSourceController::ChangeStandardPitchByDelta(float pitchDelta) {
     engine::AudioSource* src = source.get();
     if (!src || !audio) return;
-    src->SetPitch(std::clamp(audio->Pitch() + pitchDelta + Random::Range(-audio->RandomPitch(), audio->RandomPitch()),
+    src->SetPitch(std::clamp(audio->Pitch() + pitchDelta + EffectsRandom::Range(-audio->RandomPitch(), audio->RandomPitch()),
                              minPitch, maxPitch));
 }
 

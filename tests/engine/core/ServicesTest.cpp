@@ -146,3 +146,20 @@ TEST_F(EngineTest, ApplicationFactsAreInjectable) {
     eng.RunFor(10);
     EXPECT_EQ(Time::frameCount(), 0);  // a quit stops the driver
 }
+
+TEST_F(EngineTest, EffectsDrawNothingFromTheRulesStream) {
+    Random::InitState(5);
+    std::vector<int> plain;
+    for (int i = 0; i < 20; ++i) plain.push_back(Random::Range(0, 1000));
+    Random::InitState(5);
+    std::vector<int> mixed;
+    for (int i = 0; i < 20; ++i) {
+        EffectsRandom::Range(0.0f, 1.0f);  // a sound's pitch draw between two rule draws
+        mixed.push_back(Random::Range(0, 1000));
+    }
+    EXPECT_EQ(plain, mixed);
+    EffectsRandom::InitState(3);
+    int a = EffectsRandom::Range(0, 1000);
+    EffectsRandom::InitState(3);
+    EXPECT_EQ(EffectsRandom::Range(0, 1000), a);
+}

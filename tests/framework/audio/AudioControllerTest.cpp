@@ -51,9 +51,9 @@ TEST_F(ControllerTest, TheChanceOfPlayingIsRolledOnTheEngineGenerator) {
     Start();
     int played = 0;
     for (int seed = 0; seed < 400; ++seed) {
-        Random::InitState(seed);
-        bool expect = Random::value() <= 0.25f;
-        Random::InitState(seed);
+        engine::EffectsRandom::InitState(seed);
+        bool expect = engine::EffectsRandom::value() <= 0.25f;
+        engine::EffectsRandom::InitState(seed);
         std::size_t before = ac->nowPlaying.size();
         AudioSourceController* sc = ac->PlaySFX("Maybe");
         ASSERT_EQ(sc != nullptr, expect) << seed;

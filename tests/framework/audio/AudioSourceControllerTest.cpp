@@ -65,12 +65,12 @@ TEST_F(SourceControllerTest, ClipPitchAndDelayAreDrawnFromTheEngineGenerator) {
     auto e = Resources::Load<AudioEvent>("Audio/SFX/Pick");
     for (int seed : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(seed);
-        Random::InitState(seed);
-        int clip = Random::Range(0, 3);
-        float pitch = 1 + Random::Range(-0.5f, 0.5f);
-        float wait = 0.5f + Random::Range(0.0f, 1.0f);
+        engine::EffectsRandom::InitState(seed);
+        int clip = engine::EffectsRandom::Range(0, 3);
+        float pitch = 1 + engine::EffectsRandom::Range(-0.5f, 0.5f);
+        float wait = 0.5f + engine::EffectsRandom::Range(0.0f, 1.0f);
 
-        Random::InitState(seed);
+        engine::EffectsRandom::InitState(seed);
         double start = Time::timeAsDouble();
         sc->Play(e, 0);
         EXPECT_EQ(sc->clipIndex, clip);
@@ -212,10 +212,10 @@ TEST_F(SourceControllerTest, VolumeAndPitchChangesFollowTheEvent) {
     EXPECT_EQ(src->volume(), 1.0f);
     auto e = Sfx("Spread", 5.0f, R"(, "volume": 0.8, "randomVolume": 0.4, "pitch": 1.5, "randomPitch": 0.25)");
     sc->Play(e, 0);
-    Random::InitState(11);
-    float v = std::clamp(0.8f + Random::Range(-0.4f, 0.4f), 0.0f, 1.0f) * 0.5f;
-    float p = std::clamp(1.5f + 1.0f + Random::Range(-0.25f, 0.25f), 0.1f, 3.0f);
-    Random::InitState(11);
+    engine::EffectsRandom::InitState(11);
+    float v = std::clamp(0.8f + engine::EffectsRandom::Range(-0.4f, 0.4f), 0.0f, 1.0f) * 0.5f;
+    float p = std::clamp(1.5f + 1.0f + engine::EffectsRandom::Range(-0.25f, 0.25f), 0.1f, 3.0f);
+    engine::EffectsRandom::InitState(11);
     sc->ChangeVolume(0.5f);
     sc->ChangeStandardPitchByDelta(1.0f);
     EXPECT_FLOAT_EQ(src->volume(), v);
