@@ -27,6 +27,8 @@ public:
 
     /// Takes the window's events, then draws the frame and shows it.
     void Frame();
+    /// Takes the window's events only (they reach the engine's next frame).
+    void PumpEvents();
     /// Runs the engine on the wall clock at its target frame rate, a frame shown after each step, until a quit
     /// or maxGameSeconds of game time; `afterFrame` runs after each shown frame.
     void Run(std::optional<double> maxGameSeconds, const std::function<void()>& afterFrame = {});
@@ -39,8 +41,6 @@ public:
     long framesShown() const { return frames_; }
 
 private:
-    void PumpEvents();
-
     Engine& engine_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<FrameRenderer> renderer_;

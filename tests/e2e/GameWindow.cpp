@@ -52,7 +52,10 @@ void GameWindow::Close() {
 
 void GameWindow::Frame() {
     engine_->Step(1.0f / 60.0f);
-    front_->Frame();
+    if (++frames_ % 4 == 0)
+        front_->Frame();
+    else
+        front_->PumpEvents();
 }
 
 bool GameWindow::RunUntil(const std::function<bool()>& condition, double maxSeconds) {

@@ -32,7 +32,8 @@ public:
     engine::Engine& engine() { return *engine_; }
     engine::DesktopFrontEnd& front() { return *front_; }
 
-    /// One engine frame, then the window's frame (its events taken, the frame drawn and shown).
+    /// One engine frame, then the window takes its events; one frame in four is also drawn and shown (enough
+    /// to run the drawing all along, and quick). Screenshots draw the moment they are taken.
     void Frame();
     /// Frames until the condition holds; false when `maxSeconds` of game time passed first.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
@@ -55,6 +56,7 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::DesktopFrontEnd> front_;
+    long frames_ = 0;
 };
 
 }  // namespace vq::e2e
