@@ -17,7 +17,7 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, WindowOptions options)
     input_.SetScreen({float(options.screenWidth), float(options.screenHeight)});
     window_ = std::make_unique<Window>(options);
     renderer_ = std::make_unique<FrameRenderer>(window_->renderer());
-    Debug::Log("Window open (" + window_->rendererName() + " renderer)");
+    Debug::Log("Window open (" + Window::videoDriver() + " video, " + window_->rendererName() + " renderer)");
     // A run with a window plays its sounds on the device.
     if (!engine.facts().headless) engine.Extension<AudioSystem>();
 }

@@ -9,12 +9,19 @@ namespace engine {
 Window::Window(const WindowOptions& options) : options_(options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("the video system did not start: ") + SDL_GetError());
+    // Without a display SDL falls back to drawing off screen, which nobody would see: only when asked for.
+    std::string driver = videoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("no display to open a window on");
+    }
     // A click on the window while another one has the focus still counts.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // SDL_RENDER_DRIVER=software in the environment asks for the software renderer too.
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    bool software = options.softwareRenderer || (driver && SDL_strcasecmp(driver, "software") == 0);
+    const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool software = options.softwareRenderer || (renderDriver && SDL_strcasecmp(renderDriver, "software") == 0);
     // Software drawing goes straight to the window's own pixels, not through an OpenGL texture.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -54,6 +61,11 @@ std::string Window::rendererName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "";
     return info.name;
+}
+
+std::string Window::videoDriver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d ? d : "";
 }
 
 Vector2 Window::size() const {

@@ -44,6 +44,8 @@ public:
     std::uint32_t id() const;
     /// The renderer's name ("software", "opengl", ...).
     std::string rendererName() const;
+    /// The video driver's name ("x11", "wayland", ...).
+    static std::string videoDriver();
     /// The window's size in window coordinates.
     Vector2 size() const;
     void Resize(int width, int height);

@@ -3,6 +3,7 @@
 
 #include "engine/core/EngineFixture.h"
 #include "engine/input/Input.h"
+#include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
 
 using namespace engine;
@@ -149,4 +150,27 @@ TEST_F(WindowInputTest, KeysTextWheelAndWhatTheWindowSays) {
         Send(c.event);
         EXPECT_EQ(last, c.expected) << int(c.event.type) << " " << int(c.event.window.event);
     }
+}
+
+TEST(WindowWithoutDisplayTest, NoDisplayIsAClearErrorUnlessDrawingOffScreenIsAsked) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    try {
+        Window w(WindowOptions{});
+        // Some machines draw without a window system (a console's own display); never off screen unasked.
+        EXPECT_NE(Window::videoDriver(), "offscreen");
+        EXPECT_NE(Window::videoDriver(), "dummy");
+    } catch (const WindowError& e) {
+        EXPECT_NE(std::string(e.what()), "");
+    }
+    // Asked for, the off-screen driver serves (a headless machine drawing pictures).
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    try {
+        Window w(WindowOptions{.softwareRenderer = true});
+        EXPECT_EQ(Window::videoDriver(), "offscreen");
+    } catch (const WindowError& e) {
+        GTEST_SKIP() << "this SDL has no off-screen driver: " << e.what();
+    }
+    unsetenv("SDL_VIDEODRIVER");
 }
