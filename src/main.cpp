@@ -41,6 +41,16 @@ int main(int argc, char** argv) {
         eo.seed = opt.seed;
         engine::Engine eng(eo);
         vq::SetUpGame(eng, opt);
+        // The window (drawing, pointer input and sound) opens before the first scene; closing it quits.
+        std::unique_ptr<engine::DesktopFrontEnd> window;
+        if (!opt.headless) {
+            try {
+                window = std::make_unique<engine::DesktopFrontEnd>(eng);
+            } catch (const engine::WindowError& e) {
+                std::cerr << "volquarin: " << e.what() << " (--headless runs without a window)\n";
+                return 1;
+            }
+        }
         eng.LoadSceneNow(vq::scenes::BootSceneName);
 
         auto stopRequested = [] {
@@ -54,14 +64,6 @@ int main(int argc, char** argv) {
                 eng.Step(dt);
             }
         } else {
-            // The window: drawing, pointer input and sound; closing it quits.
-            std::unique_ptr<engine::DesktopFrontEnd> window;
-            try {
-                window = std::make_unique<engine::DesktopFrontEnd>(eng);
-            } catch (const engine::WindowError& e) {
-                std::cerr << "volquarin: " << e.what() << " (--headless runs without a window)\n";
-                return 1;
-            }
             window->Run(opt.seconds, [&] { stopRequested(); });
         }
         eng.Shutdown();
