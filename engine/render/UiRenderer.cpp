@@ -190,6 +190,21 @@ void UiRenderer::DrawImage(const Image& image, const Mapping& map) {
         }
         return;
     }
+    if (image.type() == Image::Type::Tiled) {
+        // Copies of the sprite at its own size from the lower-left corner; the last ones are cut.
+        float k = 100.0f / sprite->pixelsPerUnit();
+        float tw0 = sr.width * k, th0 = sr.height * k;
+        if (tw0 > 0 && th0 > 0 && (r.width / tw0) * (r.height / th0) <= 4096) {
+            for (float y = r.yMin(); y < r.yMax() - 1e-3f; y += th0) {
+                float h = std::min(th0, r.yMax() - y);
+                for (float x = r.xMin(); x < r.xMax() - 1e-3f; x += tw0) {
+                    float w = std::min(tw0, r.xMax() - x);
+                    Quad(map, {x, y, w, h}, {uv.x, uv.y, uv.width * w / tw0, uv.height * h / th0}, c, texture);
+                }
+            }
+            return;
+        }
+    }
     Rect place = image.preserveAspect() ? UiGeometry::PreserveAspect(r, aspect) : r;
     if (image.type() == Image::Type::Filled) {
         std::vector<Painter::Vertex> v;

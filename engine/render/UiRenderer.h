@@ -1,7 +1,7 @@
 #pragma once
 // Draws the interface: every graphic in drawing order, with its colour, its control's tint and the alpha of
 // the canvas groups above, clipped by the masks and scroll viewports above it. Images show their sprite
-// (simple, sliced, tiled as stretched, filled) or, without a readable picture, a rounded panel of their colour;
+// (simple, nine-sliced, tiled at its own size, filled) or, without a readable picture, a rounded panel of their colour;
 // labels show their rich text wrapped in their rectangle; a focused text field shows a blinking caret.
 // World-space canvases, and graphics outside any canvas (labels placed in the scene), are drawn through the
 // camera's view, before the screen-space canvases.

@@ -69,9 +69,21 @@ TEST_F(RenderTest, SpritesShowTheirPictureUprightTintedAndKeptInAspect) {
     EXPECT_TRUE(Near(shot.AtScreen(At({0, 150})), {128, 0, 0}));
     EXPECT_TRUE(Near(shot.AtScreen(At({-350, 150})), kBlack));
 
-    // Filled: the left 30 % only.
+    // Tiled: copies at the sprite's own size (8 pixels = 8 units at 100 per unit); each shows red above blue.
     image->SetPreserveAspect(false);
     image->SetColor(Color::white());
+    image->rectTransform()->SetSizeDelta({400, 400});
+    image->SetSprite(Sprite::Create(tex, Rect(0, 0, 8, 8), {0.5f, 0.5f}, 20));  // 40 units a tile
+    image->SetType(Image::Type::Tiled);
+    shot = Shoot();
+    // Tiles start at the lower-left corner (-200, -200): the tile from -200 to -160 is blue below -180.
+    EXPECT_TRUE(Near(shot.AtScreen(At({-190, -190})), kBlue));
+    EXPECT_TRUE(Near(shot.AtScreen(At({-190, -170})), kRed));
+    EXPECT_TRUE(Near(shot.AtScreen(At({-190, -150})), kBlue));
+    image->SetSprite(Sprite::Create(tex, Rect(0, 0, 8, 8)));
+
+    // Filled: the left 30 % only.
+    image->rectTransform()->SetSizeDelta({800, 400});
     image->SetType(Image::Type::Filled);
     image->SetFillMethod(Image::FillMethod::Horizontal);
     image->SetFillAmount(0.3f);
