@@ -156,6 +156,7 @@ FontCache::Rendered FontCache::Render(std::string_view text, bool bold, bool ita
         return it->second.rendered;
     }
     Rendered r;
+    r.pixelSize = pixelSize;
     if (TTF_Font* f = Font(FileFor(bold), pixelSize, italic)) {
         std::string s(text);
         if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255})) {

@@ -26,6 +26,8 @@ public:
     struct Rendered {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        /// The pixel size it was rendered at (sizes above the largest one are rendered at that).
+        int pixelSize = 0;
     };
 
     explicit FontCache(SDL_Renderer* renderer, std::vector<std::filesystem::path> searchDirs = DefaultDirs());

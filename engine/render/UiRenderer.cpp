@@ -249,8 +249,8 @@ void UiRenderer::DrawText(const Text& text, const Mapping& map, double time) {
         if (map.view && px > 12) px = (px + 2) / 4 * 4;
         auto rendered = fonts_.Render(piece.text, piece.style.bold, piece.style.italic, px);
         if (!rendered.texture) continue;
-        // The texture is rendered at px for a nominal size; its box in the label's units:
-        float k = static_cast<float>(piece.style.size) / px;
+        // The texture is rendered at a pixel size for a nominal size; its box in the label's units:
+        float k = static_cast<float>(piece.style.size) / rendered.pixelSize;
         float w = rendered.width * k, h = rendered.height * k;
         float left = r.xMin() + piece.position.x, top = r.yMax() - piece.position.y;
         Quad(map, {left, top - h, w, h}, {0, 0, 1, 1}, c, rendered.texture);
@@ -294,7 +294,7 @@ void UiRenderer::DrawImmediateLabels() {
             int px = std::max(1, static_cast<int>(std::lround(st.size * ppu)));
             auto rendered = fonts_.Render(piece.text, false, false, px);
             if (!rendered.texture) continue;
-            float k = static_cast<float>(st.size) / px;
+            float k = static_cast<float>(st.size) / rendered.pixelSize;
             float pw = rendered.width * k, ph = rendered.height * k;
             float left = label.rect.x + piece.position.x;
             float top = screenH - (label.rect.y + piece.position.y);

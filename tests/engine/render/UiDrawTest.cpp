@@ -210,6 +210,14 @@ TEST_F(RenderTest, LabelsDrawTheirRichTextWhereTheirAnchorPutsIt) {
     label->SetAlignment(TextAnchor::UpperCenter);
     shot = Shoot();
     EXPECT_GT(shot.CountNear(ScreenRect({0, -100}, {1000, 100}), {255, 255, 255}, 40), 50);  // third line
+    // A size above what fonts are rendered at still covers its size (scaled up), and nothing fails.
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetText("<size=2400>I</size>");
+    label->rectTransform()->SetSizeDelta({1080, 1920});
+    shot = Shoot();
+    EXPECT_GT(shot.CountNear(ScreenRect({0, 600}, {100, 100}), {255, 255, 255}, 40), 50);
+    EXPECT_GT(shot.CountNear(ScreenRect({0, -600}, {100, 100}), {255, 255, 255}, 40), 50);
+
     label->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
     EXPECT_EQ(Shoot().CountNear(all, {255, 255, 255}, 40), 0);
 }
