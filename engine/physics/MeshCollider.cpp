@@ -1,10 +1,9 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <cmath>
-
 #include <btBulletCollisionCommon.h>
 
 #include "engine/core/Debug.h"
+#include "engine/math/TriangleList.h"
 
 namespace engine {
 
@@ -18,15 +17,10 @@ MeshCollider::MeshCollider() = default;
 MeshCollider::~MeshCollider() { DetachFromWorld(); }
 
 bool MeshCollider::SetTriangles(std::vector<Vector3> vertices, std::vector<int> indices) {
-    auto refuse = [&](const std::string& why) {
-        Debug::LogError("Mesh of '" + name() + "' refused: " + why);
+    if (std::string fault = TriangleListFault(vertices, indices); !fault.empty()) {
+        Debug::LogError("Mesh of '" + name() + "' refused: " + fault);
         return false;
-    };
-    if (indices.size() % 3 != 0) return refuse("the index count is not a multiple of three");
-    for (int i : indices)
-        if (i < 0 || i >= static_cast<int>(vertices.size())) return refuse("index " + std::to_string(i) + " is out of range");
-    for (Vector3 v : vertices)
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return refuse("a vertex is not finite");
+    }
 
     std::unique_ptr<Mesh> mesh;
     if (!indices.empty()) {

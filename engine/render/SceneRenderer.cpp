@@ -10,6 +10,7 @@
 #include "engine/fx/DecalProjector.h"
 #include "engine/fx/Light.h"
 #include "engine/fx/Material.h"
+#include "engine/fx/MeshFilter.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/SpriteRenderer.h"
 #include "engine/fx/TrailRenderer.h"
@@ -107,6 +108,25 @@ void SceneRenderer::AddBox(const Transform& t, Vector3 centre, Vector3 size, Col
 void SceneRenderer::AddMesh(MeshRenderer& r, Color color, bool transparent) {
     const Transform& t = *r.transform();
     GameObject* go = r.gameObject();
+    if (auto* filter = go->GetComponent<MeshFilter>(); filter && filter->sharedMesh() && filter->sharedMesh()->triangleCount() > 0) {
+        const Mesh& mesh = *filter->sharedMesh();
+        const auto& verts = mesh.vertices();
+        const auto& idx = mesh.indices();
+        auto& list = transparent ? blendedTris_ : solid_;
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+            Tri x;
+            for (int j = 0; j < 3; ++j) {
+                x.p[j] = t.TransformPoint(verts[static_cast<std::size_t>(idx[i + j])]);
+                x.color[j] = color;
+            }
+            x.outward = Vector3::Cross(x.p[1] - x.p[0], x.p[2] - x.p[0]).normalized();
+            x.cull = !transparent && x.outward.sqrMagnitude() > 0.5f;
+            // Faces of a mesh are faded point by point, so neighbouring triangles of one face match.
+            x.flat = false;
+            list.push_back(x);
+        }
+        return;
+    }
     if (auto* mesh = go->GetComponent<MeshCollider>(); mesh && mesh->triangleCount() > 0) {
         const auto& verts = mesh->vertices();
         const auto& idx = mesh->indices();
@@ -263,7 +283,7 @@ void SceneRenderer::DrawTri(const Tri& t, const ViewProjection& view, Rasterizer
     }
     Vector3 normal = Vector3::Cross(t.p[1] - t.p[0], t.p[2] - t.p[0]).normalized();
     ClipVertex in[3];
-    if (t.lit && blend == Rasterizer::Blend::Opaque && !t.texture) {
+    if (t.lit && t.flat && blend == Rasterizer::Blend::Opaque && !t.texture) {
         // Solid faces take one colour, lit and faded at their middle.
         float depth = t.shadeAt ? (inView ? t.shadeAt->z : view.ToView(*t.shadeAt).z) : (v[0].z + v[1].z + v[2].z) / 3.0f;
         Color c = Shade(t, 0, normal, depth);

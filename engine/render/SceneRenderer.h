@@ -1,7 +1,7 @@
 #pragma once
 // Draws the 3D scene seen by a camera into the rasteriser. Each mesh renderer is drawn in the shape of its
-// object's collider (the triangles of a mesh collider, a sphere, a box), or as the box of its bounds, in its
-// material's colour (a textured material tints it with the picture's mean colour), lit by the first
+// object's mesh filter, else of its collider (the triangles of a mesh collider, a sphere, a box), else as the box
+// of its bounds, in its material's colour (a textured material tints it with the picture's mean colour), lit by the first
 // directional light (a default light when there is none) and fading towards the background with depth.
 // Spheres are lit per pixel. Sprite renderers, trails, particle dots and decal projections are blended over
 // the solid scene, farthest first.
@@ -59,6 +59,8 @@ private:
         Vector3 outward;
         /// Where a solid face is lit and faded (the middle of a box's face, so its two triangles match).
         std::optional<Vector3> shadeAt;
+        /// A solid face takes one colour (else the fading runs from point to point).
+        bool flat = true;
     };
     struct Ball {
         Vector3 centre;

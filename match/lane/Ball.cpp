@@ -50,11 +50,13 @@ void Ball::Boost(engine::Vector3 boost) {
 
 void Ball::SetTheme(int themeId, int ballId, int playerId,
                     const std::vector<std::shared_ptr<engine::Material>>& customMaterials) {
+    engine::MeshRenderer* r = Renderer.get();
+    if (!r) return;
     if (ballId == 0) {
-        if (themeId >= 0 && themeId < static_cast<int>(Materials.size())) Renderer = Materials[static_cast<std::size_t>(themeId)];
+        if (themeId >= 0 && themeId < static_cast<int>(Materials.size())) r->SetSharedMaterial(Materials[static_cast<std::size_t>(themeId)]);
     } else if (ballId >= 1 && ballId <= 25) {
         if (!customMaterials.empty() && playerId >= 0 && playerId < static_cast<int>(customMaterials.size()))
-            Renderer = customMaterials[static_cast<std::size_t>(playerId)];
+            r->SetSharedMaterial(customMaterials[static_cast<std::size_t>(playerId)]);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/fx/Material.h"
+#include "engine/fx/MeshRenderer.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody.h"
 #include "match/services/MatchServices.h"
@@ -21,8 +22,8 @@ public:
 
     /// The ball's body; kinematic while the ball waits at the start.
     engine::Ref<engine::Rigidbody> BallRigBod;
-    /// The material the ball shows.
-    std::shared_ptr<engine::Material> Renderer;
+    /// Shows the ball in its material.
+    engine::Ref<engine::MeshRenderer> Renderer;
     /// Effects shown while the ball moves; may be absent.
     engine::Ref<engine::GameObject> Effects;
     /// Trail effect shown at launch when asked; may be absent.

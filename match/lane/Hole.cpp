@@ -5,7 +5,9 @@
 namespace vq {
 
 void Hole::ShowMaterial(int index) {
-    if (index >= 0 && index < static_cast<int>(holeMaterials.size())) holeRenderer = holeMaterials[static_cast<std::size_t>(index)];
+    engine::MeshRenderer* r = holeRenderer.get();
+    if (r && index >= 0 && index < static_cast<int>(holeMaterials.size()))
+        r->SetSharedMaterial(holeMaterials[static_cast<std::size_t>(index)]);
 }
 
 void Hole::SetHoleColor(bool isRed) {

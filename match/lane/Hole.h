@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/fx/Material.h"
+#include "engine/fx/MeshRenderer.h"
 #include "match/lane/Ball.h"
 
 namespace vq {
@@ -17,8 +18,8 @@ class Hole : public engine::Component {
 public:
     /// Raised with the hole id when a ball enters.
     engine::Event<int, Ball*> CatchBall;
-    /// The material the hole's surface shows.
-    std::shared_ptr<engine::Material> holeRenderer;
+    /// The hole's coloured surface.
+    engine::Ref<engine::MeshRenderer> holeRenderer;
     /// [0] blue, [1] red, [2 + theme] the neutral material of each lane theme.
     std::vector<std::shared_ptr<engine::Material>> holeMaterials;
     /// 0 to 6 for the regular holes; above 6 for the extra holes of a magic.

@@ -51,16 +51,22 @@ void BuildHoleView(Hole* hole) {
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     tmpl->SetActive(false);
     view->ScoreText = label;
-    view->NormalScoreView = engine::GameObject::Create("NormalScoreView", go->transform());
-    view->SpecialScoreView = engine::GameObject::Create("SpecialScoreView", go->transform());
-    view->SpecialScoreView->SetActive(false);
-    view->TenScoreView = engine::GameObject::Create("TenScoreView", go->transform());
-    view->TenScoreView->SetActive(false);
+    // The lane's own point labels when it has them, else empty ones.
+    auto pointLabel = [go](const char* name, bool active) {
+        if (engine::Transform* t = go->transform()->Find(name)) return t->gameObject();
+        engine::GameObject* made = engine::GameObject::Create(name, go->transform());
+        made->SetActive(active);
+        return made;
+    };
+    view->NormalScoreView = pointLabel("NormalScoreView", true);
+    view->SpecialScoreView = pointLabel("SpecialScoreView", false);
+    view->TenScoreView = pointLabel("TenScoreView", false);
 }
 
 }  // namespace
 
-GameView* BuildGameView(engine::GameObject* root, const std::vector<Hole*>& holes, const GameViewParts& parts) {
+GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const GameViewParts& parts) {
+    const std::vector<Hole*>& holes = lane.holes;
     engine::GameObject* canvasObject = engine::GameObject::Create("GameCanvas", root ? root->transform() : nullptr);
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     RectTransform* screen = canvas->rectTransform();
@@ -69,6 +75,7 @@ GameView* BuildGameView(engine::GameObject* root, const std::vector<Hole*>& hole
     view->services = parts.services;
     view->GameThemeMaterials = parts.themeMaterials;
     view->holes = holes;
+    for (engine::MeshRenderer* r : lane.tableRenderers) view->GameTableRenderer.emplace_back(r);
     for (Hole* h : holes) BuildHoleView(h);
 
     for (int t = 0; t <= kThemes; ++t)
@@ -107,7 +114,9 @@ GameView* BuildGameView(engine::GameObject* root, const std::vector<Hole*>& hole
     view->BattleRoyaleElements = Box("BattleRoyaleElements", screen, {1080, 1920}, {0, 0})->gameObject();
     view->BattleRoyaleElements->SetActive(false);
 
-    auto* players = Box("Players", view->CommonElements->GetComponent<RectTransform>(), {1080, 500}, {0, 500});
+    // The displays sit under the header, small enough to leave the holes in sight.
+    auto* players = Box("Players", view->CommonElements->GetComponent<RectTransform>(), {1080, 500}, {0, 560});
+    players->transform()->SetLocalScale({0.8f, 0.8f, 1});
     PlayerViewParts playerParts{parts.hub, parts.emotes};
     view->PlayersView = {BuildPlayerView(players, 0, playerParts), BuildPlayerView(players, 1, playerParts)};
     view->Player1Info = view->PlayersView[0]->gameObject();
@@ -132,10 +141,8 @@ GameView* BuildGameView(engine::GameObject* root, const std::vector<Hole*>& hole
     return view;
 }
 
-std::function<MatchView*(engine::GameObject*, const std::vector<Hole*>&)> GameViewMaker(GameViewParts parts) {
-    return [parts](engine::GameObject* root, const std::vector<Hole*>& holes) -> MatchView* {
-        return BuildGameView(root, holes, parts);
-    };
+std::function<MatchView*(engine::GameObject*, const LaneParts&)> GameViewMaker(GameViewParts parts) {
+    return [parts](engine::GameObject* root, const LaneParts& lane) -> MatchView* { return BuildGameView(root, lane, parts); };
 }
 
 }  // namespace vq

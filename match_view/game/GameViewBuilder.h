@@ -8,6 +8,7 @@
 
 #include "app/records/EmoteConfig.h"
 #include "engine/core/GameObject.h"
+#include "match/lane/LaneParts.h"
 #include "match_view/game/GameView.h"
 
 namespace vq {
@@ -21,10 +22,11 @@ struct GameViewParts {
     const std::vector<GameView::MaterialHandle>* themeMaterials = nullptr;
 };
 
-/// The match screen under `root`, showing `holes` (at the positions of their ids).
-GameView* BuildGameView(engine::GameObject* root, const std::vector<Hole*>& holes, const GameViewParts& parts);
+/// The match screen under `root`, showing the lane's holes (at the positions of their ids) and colouring its
+/// table.
+GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const GameViewParts& parts);
 
 /// The same as a view maker for the scene builder.
-std::function<MatchView*(engine::GameObject*, const std::vector<Hole*>&)> GameViewMaker(GameViewParts parts);
+std::function<MatchView*(engine::GameObject*, const LaneParts&)> GameViewMaker(GameViewParts parts);
 
 }  // namespace vq

@@ -24,7 +24,6 @@ int HoleView::Id() const { return hole ? hole->id : -1; }
 
 void HoleView::Awake() {
     if (!hole) hole = GetComponent<Hole>();
-    if (!holeRendererObject) holeRendererObject = gameObject();
     if (Hole* h = hole.get()) {
         h->CatchBall.Add(this, &HoleView::OnCatch);
         subscribed_ = true;
@@ -42,11 +41,9 @@ void HoleView::OnCatch(int, Ball*) {
 
 engine::Material* HoleView::OwnMaterial() {
     Hole* h = hole.get();
-    if (!h) return nullptr;
-    // Like a renderer's own material: a copy, so the shared colour materials stay as they are.
-    h->holeRenderer = h->holeRenderer ? std::make_shared<engine::Material>(*h->holeRenderer)
-                                      : std::make_shared<engine::Material>("HoleOwn");
-    return h->holeRenderer.get();
+    engine::MeshRenderer* r = h ? h->holeRenderer.get() : nullptr;
+    // The renderer's own copy, so the shared colour materials stay as they are.
+    return r ? r->material().get() : nullptr;
 }
 
 void HoleView::SnowEffect() {
@@ -63,7 +60,8 @@ void HoleView::ChangeBlockState() {
 }
 
 void HoleView::ChangeHoleRendererState() {
-    if (engine::GameObject* r = holeRendererObject.get()) r->SetActive(!r->activeSelf());
+    Hole* h = hole.get();
+    if (engine::MeshRenderer* r = h ? h->holeRenderer.get() : nullptr) r->gameObject()->SetActive(!r->gameObject()->activeSelf());
 }
 
 void HoleView::ChangeCarrotState(bool isActive) {

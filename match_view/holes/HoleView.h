@@ -32,8 +32,6 @@ public:
     engine::Ref<engine::GameObject> Carrot;
     /// Shark visual (holes 0 to 4).
     engine::Ref<engine::GameObject> Shark;
-    /// The object of the hole's surface; an extra hole shows or hides it (and its catching zone with it).
-    engine::Ref<engine::GameObject> holeRendererObject;
     /// Local position of the daily-challenge target effect for this hole.
     engine::Vector3 EffectPosition;
     engine::Ref<engine::ParticleSystem> HitEffect;
@@ -53,7 +51,7 @@ public:
     void ChangeBlockState();
     void ChangeCarrotState(bool isActive);
     void DisableCarrot();
-    /// Shows or hides the hole's surface (extra holes).
+    /// Shows or hides the object of the hole's surface (extra holes).
     void ChangeHoleRendererState();
     void ChangeSharkState(bool isActive);
     void MoveShark(bool isUp);

@@ -8,9 +8,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/Camera.h"
+#include "engine/fx/Mesh.h"
+#include "engine/fx/MeshFilter.h"
+#include "engine/fx/MeshRenderer.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Text.h"
 #include "match/lane/Booster.h"
 #include "match/lane/Detector.h"
 #include "match/lane/Unblock.h"
@@ -36,7 +41,33 @@ const engine::Color kThemeColors[7] = {{0.20f, 0.55f, 0.25f, 1}, {0.45f, 0.20f, 
                                        {0.85f, 0.92f, 1.00f, 1}, {0.80f, 0.25f, 0.20f, 1}, {0.70f, 0.45f, 0.25f, 1},
                                        {0.25f, 0.45f, 0.80f, 1}};
 
+/// The table's first look, until the theme's materials arrive: background, road, back, walls.
+const engine::Color kTableColors[4] = {{0.12f, 0.42f, 0.23f, 1}, {0.79f, 0.64f, 0.42f, 1}, {0.18f, 0.56f, 0.31f, 1},
+                                       {0.48f, 0.31f, 0.16f, 1}};
+
 engine::Quaternion RampRotation(const LaneLayout& l) { return engine::Quaternion::Euler(-l.rampAngle, 0, 0); }
+
+/// Adds the box collider of a lane piece to the mesh that shows it (the lane's objects sit in the scene root's
+/// space).
+void Show(engine::Mesh& look, GameObject* piece) {
+    auto* box = piece->GetComponent<engine::BoxCollider>();
+    look.AddBox(piece->transform()->position() + piece->transform()->rotation() * box->center(),
+                piece->transform()->rotation(), box->size());
+}
+
+/// A renderer of the table: its mesh and a material of its own colour until the theme's arrive.
+engine::MeshRenderer* TableRenderer(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
+                                    engine::Color color) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    if (mesh) {
+        const Vector3 lo = mesh->min(), hi = mesh->max();
+        r->SetLocalBounds({(lo + hi) * 0.5f, (hi - lo) * 0.5f});
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    }
+    r->SetSharedMaterial(Mat(name + "Look", color));
+    return r;
+}
 
 GameObject* Box(const std::string& name, engine::Transform* parent, Vector3 position, engine::Quaternion rotation,
                 Vector3 size, bool trigger, const std::string& tag = "Untagged") {
@@ -52,25 +83,27 @@ GameObject* Box(const std::string& name, engine::Transform* parent, Vector3 posi
 
 /// A box lying on the ramp: across [x0, x1], along the ramp [s0, s1], its top `drop` below the ramp plane.
 GameObject* RampBox(const LaneLayout& l, const std::string& name, engine::Transform* parent, float x0, float x1, float s0,
-                    float s1, float drop) {
+                    float s1, float drop, engine::Mesh& look) {
     const float thickness = 0.1f;
     const float foot = l.RampFoot();
     const Vector3 centre = l.SurfacePoint((x0 + x1) / 2, foot + (s0 + s1) / 2, -drop - thickness / 2);
     GameObject* go = Box(name, parent, centre, RampRotation(l), {x1 - x0, thickness, s1 - s0}, false);
     go->GetComponent<engine::BoxCollider>()->SetMaterial({l.surfaceFriction, l.surfaceBounciness});
+    Show(look, go);
     return go;
 }
 
 /// The lane's surface: one box for the run-up, and the ramp in bands along it. A band holding hole openings is
 /// made of the pieces between them; the bands between openings span the whole width. Each band lies a little
 /// below the one before it, so a ball rolling up meets a step down and never an edge.
-/// Returns how far below the ramp plane each hole's row lies, by hole id.
-std::vector<float> BuildSurface(const LaneLayout& l, engine::Transform* parent) {
+/// Every piece is added to `look`. Returns how far below the ramp plane each hole's row lies, by hole id.
+std::vector<float> BuildSurface(const LaneLayout& l, engine::Transform* parent, engine::Mesh& look) {
     const float thickness = 0.1f;
     const float runUp = l.rampStart - l.runUpFrom;
     GameObject* flat = Box("RunUp", parent, {0, -thickness / 2, l.runUpFrom + runUp / 2}, engine::Quaternion::identity(),
                            {2 * l.halfWidth, thickness, runUp}, false);
     flat->GetComponent<engine::BoxCollider>()->SetMaterial({l.surfaceFriction, l.surfaceBounciness});
+    Show(look, flat);
     // The curve: flat pieces along its chords, each turned to its middle angle.
     const float theta = l.rampAngle * 3.14159265358979f / 180.0f;
     for (int i = 0; i < l.curveSegments; ++i) {
@@ -86,6 +119,7 @@ std::vector<float> BuildSurface(const LaneLayout& l, engine::Transform* parent) 
                                 engine::Quaternion::Euler(-mid * 180.0f / 3.14159265358979f, 0, 0),
                                 {2 * l.halfWidth, thickness, chord}, false);
         piece->GetComponent<engine::BoxCollider>()->SetMaterial({l.surfaceFriction, l.surfaceBounciness});
+        Show(look, piece);
     }
 
     // Intervals along the ramp that hold openings: the holes' rows and the gutter, merged where they overlap.
@@ -117,7 +151,7 @@ std::vector<float> BuildSurface(const LaneLayout& l, engine::Transform* parent) 
     auto drop = [&] { return depth; };
     for (const Row& r : merged) {
         if (r.s0 > s + 1e-4f) {
-            RampBox(l, "RampBand" + std::to_string(band), parent, -l.halfWidth, l.halfWidth, s, r.s0, drop());
+            RampBox(l, "RampBand" + std::to_string(band), parent, -l.halfWidth, l.halfWidth, s, r.s0, drop(), look);
             ++band;
             depth += l.bandStep;
         }
@@ -128,39 +162,70 @@ std::vector<float> BuildSurface(const LaneLayout& l, engine::Transform* parent) 
         int piece = 0;
         for (auto [g0, g1] : gaps) {
             if (g0 > x + 1e-4f)
-                RampBox(l, "RampRow" + std::to_string(band) + "_" + std::to_string(piece++), parent, x, g0, r.s0, r.s1, drop());
+                RampBox(l, "RampRow" + std::to_string(band) + "_" + std::to_string(piece++), parent, x, g0, r.s0, r.s1, drop(), look);
             x = std::max(x, g1);
         }
         if (x < l.halfWidth - 1e-4f)
-            RampBox(l, "RampRow" + std::to_string(band) + "_" + std::to_string(piece), parent, x, l.halfWidth, r.s0, r.s1, drop());
+            RampBox(l, "RampRow" + std::to_string(band) + "_" + std::to_string(piece), parent, x, l.halfWidth, r.s0, r.s1, drop(), look);
         ++band;
         depth += r.holes.empty() ? l.bandStep : l.holeStep;
         s = r.s1;
     }
-    if (s < l.rampLength - 1e-4f) RampBox(l, "RampBand" + std::to_string(band), parent, -l.halfWidth, l.halfWidth, s, l.rampLength, drop());
+    if (s < l.rampLength - 1e-4f) RampBox(l, "RampBand" + std::to_string(band), parent, -l.halfWidth, l.halfWidth, s, l.rampLength, drop(), look);
     return holeDrops;
 }
 
-/// Side walls along the run-up and the ramp, and the back wall closing the ramp's top.
-void BuildWalls(const LaneLayout& l, engine::Transform* parent) {
+/// Side walls along the run-up and the ramp (added to `look`), and the back wall closing the ramp's top
+/// (returned).
+GameObject* BuildWalls(const LaneLayout& l, engine::Transform* parent, engine::Mesh& look) {
     const float t = 0.1f;
     const float runUp = l.rampStart - l.runUpFrom;
     for (int side : {-1, 1}) {
         const float x = side * (l.halfWidth + t / 2);
         const std::string name = side < 0 ? "Left" : "Right";
         const float curveEnd = l.ProfilePoint(l.RampFoot()).z;
-        Box(name + "RunUpWall", parent, {x, l.wallHeight / 2, (l.runUpFrom + curveEnd) / 2}, engine::Quaternion::identity(),
-            {t, l.wallHeight + 0.3f, curveEnd - l.runUpFrom}, false)
-            ->GetComponent<engine::BoxCollider>()->SetMaterial({0.2f, 0.3f});
+        GameObject* runUp = Box(name + "RunUpWall", parent, {x, l.wallHeight / 2, (l.runUpFrom + curveEnd) / 2},
+                                engine::Quaternion::identity(), {t, l.wallHeight + 0.3f, curveEnd - l.runUpFrom}, false);
+        runUp->GetComponent<engine::BoxCollider>()->SetMaterial({0.2f, 0.3f});
+        Show(look, runUp);
         // Deep enough to keep a ball that drops into a hole beside it inside the lane.
         const float below = 0.8f;
-        Box(name + "RampWall", parent, l.SurfacePoint(x, l.RampFoot() + l.rampLength / 2, (l.wallHeight - below) / 2),
-            RampRotation(l), {t, l.wallHeight + below, l.rampLength + 0.2f}, false)
-            ->GetComponent<engine::BoxCollider>()->SetMaterial({0.2f, 0.3f});
+        GameObject* ramp = Box(name + "RampWall", parent, l.SurfacePoint(x, l.RampFoot() + l.rampLength / 2, (l.wallHeight - below) / 2),
+                               RampRotation(l), {t, l.wallHeight + below, l.rampLength + 0.2f}, false);
+        ramp->GetComponent<engine::BoxCollider>()->SetMaterial({0.2f, 0.3f});
+        Show(look, ramp);
     }
     GameObject* back = Box("BackWall", parent, l.SurfacePoint(0, l.ProfileLength() + t / 2, l.wallHeight),
                            RampRotation(l), {2 * l.halfWidth + 2 * t, 2 * l.wallHeight + 0.3f, t}, false);
     back->GetComponent<engine::BoxCollider>()->SetMaterial({0.2f, 0.2f});
+    return back;
+}
+
+/// What lies around the table: a floor under it and a backdrop behind the ramp's top.
+std::shared_ptr<engine::Mesh> BackgroundMesh(const LaneLayout& l) {
+    auto mesh = std::make_shared<engine::Mesh>("Background");
+    const Vector3 top = l.ProfilePoint(l.ProfileLength());
+    const float depth = top.z - l.runUpFrom + 8;
+    mesh->AddBox({0, -0.9f, l.runUpFrom - 2 + depth / 2}, engine::Quaternion::identity(), {14, 0.1f, depth});
+    mesh->AddBox({0, top.y, top.z + 2.5f}, engine::Quaternion::identity(), {14, 12, 0.1f});
+    return mesh;
+}
+
+/// A point label of a hole: the number in white, over the opening, turned to face the camera.
+GameObject* PointLabel(const LaneLayout& l, const std::string& name, engine::Transform* parent, Vector3 at,
+                       const std::string& text, bool active) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(at);
+    go->transform()->SetRotation(engine::Quaternion::Euler(l.cameraPitch, 0, 0));
+    go->transform()->SetLocalScale({0.0024f, 0.0024f, 0.0024f});
+    auto* label = go->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(38);
+    label->SetFontStyle(engine::Text::FontStyle::Bold);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(engine::Color::white());
+    go->SetActive(active);
+    return go;
 }
 
 vq::Hole* BuildHole(const LaneLayout& l, const LaneLayout::Hole& h, float rowDrop, engine::Transform* parent,
@@ -175,6 +240,12 @@ vq::Hole* BuildHole(const LaneLayout& l, const LaneLayout::Hole& h, float rowDro
     GameObject* go = Box("Hole" + std::to_string(h.id), parent, centre, RampRotation(l),
                          {h.width + 2 * margin, depth, h.length + margin}, true);
     auto* hole = go->AddComponent<vq::Hole>();
+    // The coloured surface fills the opening just under the ramp; a caught ball sinks through it.
+    GameObject* surface = GameObject::Create("Surface", go->transform());
+    surface->transform()->SetPosition(l.SurfacePoint(h.x, l.RampFoot() + h.s, -rowDrop - 0.012f));
+    surface->transform()->SetRotation(RampRotation(l));
+    hole->holeRenderer = surface->AddComponent<engine::MeshRenderer>();
+    hole->holeRenderer->SetLocalBounds({{0, 0, 0}, {h.width / 2, 0.005f, h.length / 2}});
     hole->id = h.id;
     hole->points = h.points;
     hole->SoundId = h.sound;
@@ -183,6 +254,11 @@ vq::Hole* BuildHole(const LaneLayout& l, const LaneLayout::Hole& h, float rowDro
     // A floor under the zone keeps a caught ball from falling off the world before its run ends.
     Box("HoleFloor" + std::to_string(h.id), go->transform(), l.SurfacePoint(h.x, l.RampFoot() + h.s, -below - depth / 2 - 0.04f),
         RampRotation(l), {h.width + 2 * margin, 0.05f, h.length + margin}, false);
+    // The point labels: the hole's own points, and the ones a green tube (100) and the gorilla's slam (10) give.
+    const Vector3 label = l.SurfacePoint(h.x, l.RampFoot() + h.s - 0.3f * h.length, 0.02f);
+    PointLabel(l, "NormalScoreView", go->transform(), label, std::to_string(h.points), true);
+    PointLabel(l, "SpecialScoreView", go->transform(), label, "100", false);
+    PointLabel(l, "TenScoreView", go->transform(), label, "10", false);
     return hole;
 }
 
@@ -209,7 +285,18 @@ GameObject* MakeBall(const std::string& name, const LaneLayout& l, engine::Color
     auto* ball = go->AddComponent<vq::Ball>();
     ball->BallRigBod = rb;
     for (int t = 0; t < 7; ++t) ball->Materials.push_back(Mat(name + "Theme" + std::to_string(t), color));
-    ball->Renderer = ball->Materials.front();
+    auto* look = go->AddComponent<engine::MeshRenderer>();
+    look->SetLocalBounds({{0, 0, 0}, {l.ball.radius, l.ball.radius, l.ball.radius}});
+    look->SetSharedMaterial(ball->Materials.front());
+    ball->Renderer = look;
+    // The trail while the ball rolls.
+    GameObject* effects = GameObject::Create("Effects", go->transform());
+    auto* trail = effects->AddComponent<engine::TrailRenderer>();
+    trail->SetTime(0.35f);
+    trail->SetWidth(1.4f * l.ball.radius);
+    trail->SetSharedMaterial(Mat(name + "Trail", {color.r, color.g, color.b, 0.6f}));
+    effects->SetActive(false);
+    ball->Effects = effects;
     return go;
 }
 
@@ -230,9 +317,16 @@ GameSceneObjects BuildGameScene(const GameSceneSetup& setup, const LaneLayout& l
     GameSceneObjects out;
     GameObject* root = GameObject::Create("GameScene");
     engine::Transform* lane = GameObject::Create("Lane", root->transform())->transform();
-    const std::vector<float> rowDrops = BuildSurface(l, lane);
+    auto road = std::make_shared<engine::Mesh>("Road");
+    auto walls = std::make_shared<engine::Mesh>("Walls");
+    const std::vector<float> rowDrops = BuildSurface(l, lane, *road);
     out.holeDrops = rowDrops;
-    BuildWalls(l, lane);
+    GameObject* back = BuildWalls(l, lane, *walls);
+    auto* backLook = back->AddComponent<engine::MeshRenderer>();
+    backLook->SetSharedMaterial(Mat("BackLook", kTableColors[2]));
+    out.tableRenderers = {TableRenderer("Background", lane, BackgroundMesh(l), kTableColors[0]),
+                          TableRenderer("Road", lane, road, kTableColors[1]), backLook,
+                          TableRenderer("Walls", lane, walls, kTableColors[3])};
 
     std::vector<std::shared_ptr<engine::Material>> holeMaterials = {Mat("HoleBlue", {0.1f, 0.35f, 0.95f, 1}),
                                                                     Mat("HoleRed", {0.95f, 0.15f, 0.15f, 1})};
@@ -287,11 +381,13 @@ GameSceneObjects BuildGameScene(const GameSceneSetup& setup, const LaneLayout& l
     GameObject* cam = GameObject::Create("Main Camera", root->transform());
     cam->tag = "MainCamera";
     cam->transform()->SetPosition(l.camera);
-    cam->transform()->SetRotation(engine::Quaternion::Euler(25, 0, 0));
-    cam->AddComponent<engine::Camera>();
+    cam->transform()->SetRotation(engine::Quaternion::Euler(l.cameraPitch, 0, 0));
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(l.cameraFieldOfView);
+    camera->SetBackgroundColor(kTableColors[0]);
 
     if (setup.makeView)
-        out.view = setup.makeView(root, out.holes);
+        out.view = setup.makeView(root, {out.holes, out.tableRenderers});
     else {
         auto* view = GameObject::Create("GameView", root->transform())->AddComponent<LaneView>();
         view->holes = out.holes;

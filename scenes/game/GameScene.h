@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/MeshRenderer.h"
 #include "match/controller/GameController.h"
 #include "match/controller/MatchView.h"
 #include "match/hub/MatchHub.h"
 #include "match/lane/Hole.h"
+#include "match/lane/LaneParts.h"
 #include "match/services/MatchServices.h"
 #include "scenes/game/LaneLayout.h"
 
@@ -30,7 +32,7 @@ struct GameSceneSetup {
     MatchHub* hub = nullptr;
     MatchServices* services = nullptr;
     /// Makes the match view on the scene root; a view that shows nothing when not given.
-    std::function<MatchView*(engine::GameObject* root, const std::vector<Hole*>& holes)> makeView;
+    std::function<MatchView*(engine::GameObject* root, const LaneParts& lane)> makeView;
     /// Runs on the controller once the scene is built, before its objects wake (the opponent, drops and magics
     /// plug in here).
     std::function<void(GameController&)> configure;
@@ -43,6 +45,8 @@ struct GameSceneObjects {
     GameController* controller = nullptr;
     MatchView* view = nullptr;
     std::vector<Hole*> holes;
+    /// Background, road, back, walls.
+    std::vector<engine::MeshRenderer*> tableRenderers;
     /// How far below the ramp's plane each hole's row lies, by hole id.
     std::vector<float> holeDrops;
     Detector* missZone = nullptr;

@@ -75,6 +75,11 @@ LaneLayout LaneLayout::Parse(std::string_view text) {
     l.verticalForce = Number(t, "vertical", "throw");
     l.startPos = Vec(j, "startPos", "lane");
     l.camera = Vec(j, "camera", "lane");
+    if (j.contains("cameraPitch")) l.cameraPitch = Number(j, "cameraPitch", "lane");
+    if (j.contains("cameraFieldOfView")) {
+        l.cameraFieldOfView = Positive(j, "cameraFieldOfView", "lane");
+        if (l.cameraFieldOfView >= 150) throw LaneLayoutError("lane.cameraFieldOfView must be below 150 degrees");
+    }
     const json& s = Object(j, "surface", "lane");
     l.halfWidth = Positive(s, "halfWidth", "surface");
     l.wallHeight = Positive(s, "wallHeight", "surface");

@@ -58,6 +58,9 @@ struct LaneLayout {
     float forwardForce = 0, horizontalForce = 0, verticalForce = 0;
     engine::Vector3 startPos;
     engine::Vector3 camera{0, 2.899f, -1.792f};
+    /// The camera looks down the lane at this angle (degrees), with this vertical field of view.
+    float cameraPitch = 25;
+    float cameraFieldOfView = 60;
     float halfWidth = 0.8f;
     float wallHeight = 0.25f;
     /// The run-up starts at this z (behind the start) and curves into the ramp from z = rampStart on.

@@ -81,9 +81,9 @@ void RegisterMatchScene() {
     setup.hub = &parts.hub;
     setup.services = &parts.services;
     GameViewParts viewParts{&parts.hub, &parts.services, parts.emotes, nullptr};
-    setup.makeView = [viewParts](engine::GameObject* root, const std::vector<Hole*>& holes) mutable -> MatchView* {
+    setup.makeView = [viewParts](engine::GameObject* root, const LaneParts& lane) mutable -> MatchView* {
         if (ApplicationController* app = ApplicationController::Instance()) viewParts.themeMaterials = &app->GameThemeMaterials;
-        return BuildGameView(root, holes, viewParts);
+        return BuildGameView(root, lane, viewParts);
     };
     setup.configure = [](GameController& c) {
         std::vector<PlayerView*> displays;

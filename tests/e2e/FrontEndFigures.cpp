@@ -3,11 +3,9 @@
 // frame takes (the engine's frame, the drawing and the showing, as the window's loop runs them; the wait for the
 // next frame left out) and the process's resident memory.
 //
-//   frontend-figures [--matches N] [--seed N] [--dress] [--shot FILE]
+//   frontend-figures [--matches N] [--seed N] [--shot FILE]
 //
-// --dress gives every solid box and ball of the lane a mesh renderer in the theme's colours first (what the
-// scene would hold once its look is authored), so the 3D view has a lane to draw. --shot writes the window's
-// picture 20 s into the first match to a PNG file.
+// --shot writes the window's picture 20 s into the first match to a PNG file.
 
 #include <algorithm>
 #include <chrono>
@@ -21,10 +19,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/fx/Material.h"
-#include "engine/fx/MeshRenderer.h"
-#include "engine/fx/TrailRenderer.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/window/DesktopFrontEnd.h"
 #include "engine/window/LeakSuppressions.h"
 #include "engine/window/XvfbServer.h"
@@ -54,33 +48,10 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
-/// Mesh renderers on the lane's solid boxes and on the balls, in the theme's colours.
-void Dress() {
-    auto material = [](engine::Color c) {
-        auto m = std::make_shared<engine::Material>();
-        m->SetColor(c);
-        return m;
-    };
-    auto road = material({0.79f, 0.64f, 0.42f, 1}), walls = material({0.48f, 0.31f, 0.16f, 1});
-    for (engine::GameObject* go : engine::Engine::Current().AllObjects()) {
-        if (go->GetComponent<engine::MeshRenderer>()) continue;
-        if (auto* box = go->GetComponent<engine::BoxCollider>(); box && !box->isTrigger()) {
-            bool wall = go->name.find("Wall") != std::string::npos;
-            go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(wall ? walls : road);
-        } else if (go->CompareTag("Ball") && go->GetComponent<engine::SphereCollider>()) {
-            go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material({0.95f, 0.95f, 0.95f, 1}));
-            auto* trail = go->AddComponent<engine::TrailRenderer>();
-            trail->SetTime(0.4f);
-            trail->SetWidth(0.08f);
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     int matches = 1, seed = 1;
-    bool dress = false;
     std::string shot;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -88,12 +59,10 @@ int main(int argc, char** argv) {
             int v = std::atoi(argv[++i]);
             if (v < (a == "--seed" ? 0 : 1)) return 2;
             (a == "--seed" ? seed : matches) = v;
-        } else if (a == "--dress") {
-            dress = true;
         } else if (a == "--shot" && i + 1 < argc) {
             shot = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: frontend-figures [--matches N] [--seed N] [--dress] [--shot FILE]\n");
+            std::fprintf(stderr, "usage: frontend-figures [--matches N] [--seed N] [--shot FILE]\n");
             return 2;
         }
     }
@@ -149,7 +118,6 @@ int main(int argc, char** argv) {
         // Each frame as the window's loop runs it: the engine's frame, then the window's.
         const double limit = 1500;
         while (results == 0 && engine::Time::unscaledTime() < limit) {
-            if (dress) Dress();
             const auto t0 = Clock::now();
             eng.Step(1.0f / 60);
             front.Frame();

@@ -1,9 +1,12 @@
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/Light.h"
 #include "engine/fx/Material.h"
+#include "engine/fx/MeshFilter.h"
 #include "engine/fx/MeshRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/TrailRenderer.h"
@@ -116,6 +119,47 @@ TEST_F(SceneTest, ShapesFollowTheirCollidersAndTheNearerWins) {
     wall->transform()->SetPosition({0, -1, 0});
     wall->SetLocalBounds({{0, 0, 0}, {5, 0.1f, 4}});
     EXPECT_GT(Shoot().AtScreen(ScreenOf({0, -0.95f, 3})).g, 60);
+}
+
+TEST_F(SceneTest, AMeshFilterGivesTheShapeAndItsBackFacesAreLeftOut) {
+    const Color32 background{51, 51, 51};
+    // Two boxes in one mesh on an object whose collider is a small box elsewhere: the mesh is drawn.
+    auto* lane = Solid("Lane", {0, 0, 0}, Color::red());
+    lane->gameObject()->AddComponent<BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    auto mesh = std::make_shared<Mesh>("Lane");
+    mesh->AddBox({-1.5f, 0, 6}, Quaternion::Euler(0, 30, 0), {1, 1, 1});
+    mesh->AddBox({1.5f, 0, 6}, Quaternion::identity(), {1, 1, 1});
+    lane->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto shot = Shoot();
+    EXPECT_GT(Red(shot.AtScreen(ScreenOf({-1.5f, 0, 5.4f}))), 80);
+    EXPECT_GT(Red(shot.AtScreen(ScreenOf({1.5f, 0, 5.5f}))), 80);
+    EXPECT_TRUE(Near(shot.AtScreen(ScreenOf({0, 0, 6})), background)) << "the collider is not drawn";
+    // The mesh moves with its object.
+    lane->transform()->SetPosition({0, 1.2f, 0});
+    EXPECT_GT(Red(Shoot().AtScreen(ScreenOf({1.5f, 1.2f, 5.5f}))), 80);
+
+    // A single triangle shows its front only.
+    auto* sheet = Solid("Sheet", {0, -2, 8}, Color::blue());
+    auto tri = std::make_shared<Mesh>();
+    ASSERT_TRUE(tri->SetTriangles({{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}, {0, 1, 2}));
+    sheet->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(tri);
+    const Vector3 middle{0, -2.2f, 8};
+    const bool frontSeen = Vector3::Dot(Vector3::Cross(Vector3(1, 2, 0), Vector3(2, 0, 0)), Vector3(0, 0, -1)) > 0;
+    Color32 seen = Shoot().AtScreen(ScreenOf(middle));
+    ASSERT_TRUE(tri->SetTriangles({{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}}, {0, 1, 2}));
+    Color32 turned = Shoot().AtScreen(ScreenOf(middle));
+    EXPECT_GT((frontSeen ? seen : turned).b, 100);
+    EXPECT_TRUE(Near(frontSeen ? turned : seen, background));
+
+    // Bad triangles are refused and the mesh keeps what it had.
+    log.Clear();
+    EXPECT_FALSE(tri->SetTriangles({{0, 0, 0}}, {0, 1, 2}));
+    EXPECT_FALSE(tri->SetTriangles({{0, 0, 0}, {1, 0, 0}}, {0, 1}));
+    EXPECT_FALSE(tri->SetTriangles({{0, 0, 0}, {1, 0, 0}, {0, std::nanf(""), 0}}, {0, 1, 2}));
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 3u);
+    EXPECT_EQ(tri->triangleCount(), 1);
+    EXPECT_EQ(mesh->min(), Vector3(-1.5f - 0.6830127f, -0.5f, 6 - 0.6830127f));
+    EXPECT_EQ(mesh->max(), Vector3(2, 0.5f, 6.6830127f));
 }
 
 TEST_F(SceneTest, BallsFadeWithDepthAndLightsColourTheScene) {

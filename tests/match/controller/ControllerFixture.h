@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/fx/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "match/MatchEngineTest.h"
@@ -174,6 +175,7 @@ protected:
         rb->SetIsKinematic(true);
         auto* b = go->AddComponent<vq::Ball>();
         b->BallRigBod = rb;
+        b->Renderer = go->AddComponent<engine::MeshRenderer>();
         return go;
     }
 

@@ -106,7 +106,7 @@ TEST_F(LifecycleTest, OneBallMaterialServesBothSides) {
     EXPECT_EQ(c->ballMaterials[1], m);
     hub.player1.SelectedBallId = 7;
     c->SwitchBallToNormal();
-    EXPECT_EQ(mainBall()->Renderer, m);
+    EXPECT_EQ(mainBall()->Renderer->sharedMaterial(), m);
 }
 
 TEST_F(LifecycleTest, LeavingTheAppSurrendersByGameType) {

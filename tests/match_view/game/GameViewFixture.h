@@ -29,12 +29,13 @@ protected:
             auto* h = engine::GameObject::Create("Hole" + std::to_string(i), root->transform())->AddComponent<vq::Hole>();
             h->id = i;
             h->points = 10 * (i + 1);
+            h->holeRenderer = h->gameObject()->AddComponent<engine::MeshRenderer>();
             for (const char* name : {"Blue", "Red", "N0", "N1", "N2", "N3", "N4", "N5", "N6"})
                 h->holeMaterials.push_back(std::make_shared<engine::Material>(name));
             h->ResetColor();
             holes.push_back(h);
         }
-        view = vq::BuildGameView(root, holes, {&hub, &services, nullptr, nullptr});
+        view = vq::BuildGameView(root, {holes, {}}, {&hub, &services, nullptr, nullptr});
         Frames(1);
     }
     /// The view goes before the model it watches.
@@ -59,7 +60,7 @@ protected:
         for (vq::Hole* h : holes) (h->IsColorActive ? (h->IsRed ? c.red : c.blue) : c.neutral).push_back(h->id);
         return c;
     }
-    std::string Material(int hole) const { return holes[static_cast<std::size_t>(hole)]->holeRenderer->name(); }
+    std::string Material(int hole) const { return holes[static_cast<std::size_t>(hole)]->holeRenderer->currentMaterial()->name(); }
 
     MessageServices services;
     engine::GameObject* root = nullptr;

@@ -18,6 +18,7 @@ protected:
     vq::Hole* AddExtraHole() {
         auto* h = engine::GameObject::Create("Hole7", root->transform())->AddComponent<vq::Hole>();
         h->id = 7;
+        h->holeRenderer = h->gameObject()->AddComponent<engine::MeshRenderer>();
         for (const char* name : {"Blue", "Red", "N0", "N1", "N2", "N3", "N4", "N5", "N6"})
             h->holeMaterials.push_back(std::make_shared<engine::Material>(name));
         h->ResetColor();
@@ -200,8 +201,9 @@ TEST_F(HoleColourTest, DailyChallengeTargetLooksYellowAndGetsTheEffect) {
     vq::HoleView::Of(holes[3])->EffectPosition = {0.1f, 0.2f, 0.3f};
     view->SetDailyChallengeHole();
     EXPECT_EQ(HoleColours().neutral.size(), 7u);
-    EXPECT_EQ(holes[3]->holeRenderer->color(), engine::Color(1, 0.9215686f, 0.0156863f, 1));
-    EXPECT_EQ(holes[4]->holeRenderer->color(), engine::Color::white()) << "the shared material is not touched";
+    EXPECT_EQ(holes[3]->holeRenderer->currentMaterial()->color(), engine::Color(1, 0.9215686f, 0.0156863f, 1));
+    EXPECT_EQ(holes[3]->holeRenderer->sharedMaterial()->color(), engine::Color::white()) << "the shared material is not touched";
+    EXPECT_EQ(holes[4]->holeRenderer->currentMaterial()->color(), engine::Color::white());
     EXPECT_TRUE(view->DailyChallengeHoleEffect->isPlaying());
     EXPECT_EQ(effectObject->transform()->localPosition(), (engine::Vector3{0.1f, 0.2f, 0.3f}));
 }

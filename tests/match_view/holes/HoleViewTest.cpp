@@ -14,6 +14,7 @@ protected:
         auto* go = engine::GameObject::Create("Hole" + std::to_string(id));
         hole = go->AddComponent<vq::Hole>();
         hole->id = id;
+        hole->holeRenderer = go->AddComponent<engine::MeshRenderer>();
         for (const char* name : {"Blue", "Red", "N0"}) hole->holeMaterials.push_back(std::make_shared<engine::Material>(name));
         hole->ResetColor();
         auto* view = go->AddComponent<vq::HoleView>();
@@ -80,7 +81,7 @@ TEST_F(HoleViewTest, TogglesViewsAndTheHitEffect) {
     hole->SetHoleColor(true);
     v->SnowEffect();
     EXPECT_FALSE(hole->IsColorActive);
-    EXPECT_EQ(hole->holeRenderer->color(), engine::Color::white());
+    EXPECT_EQ(hole->holeRenderer->currentMaterial()->color(), engine::Color::white());
     EXPECT_EQ(hole->holeMaterials[1]->name(), "Red");
     v->ChangeHoleRendererState();
     EXPECT_FALSE(hole->gameObject()->activeSelf()) << "an extra hole's surface and zone go together";

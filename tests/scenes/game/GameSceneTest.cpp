@@ -6,6 +6,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/Camera.h"
+#include "engine/fx/MeshFilter.h"
+#include "engine/fx/TrailRenderer.h"
+#include "engine/ui/Text.h"
 #include "match/hub/LocalMatchHub.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/LaneProbe.h"
@@ -133,6 +138,61 @@ TEST_F(GameSceneTest, TheSceneWiresTheLaneToTheController) {
     ASSERT_NE(s.controller->ball.get(), nullptr);
     EXPECT_TRUE(s.controller->ball->BallRigBod->isKinematic());
     EXPECT_EQ(s.controller->ball->gameObject()->tag, "Ball");
+}
+
+TEST_F(GameSceneTest, TheLaneIsDrawnAndEveryHoleIsInSightBelowThePlayerDisplays) {
+    const GameSceneObjects& s = Start(GameType::LocalGame);
+    // Background, road, back and walls, each drawn with a mesh or the back wall's own box.
+    ASSERT_EQ(s.tableRenderers.size(), 4u);
+    for (engine::MeshRenderer* r : s.tableRenderers) {
+        ASSERT_NE(r, nullptr);
+        EXPECT_NE(r->sharedMaterial(), nullptr) << r->gameObject()->name;
+    }
+    for (int i : {0, 1, 3}) {
+        auto* filter = s.tableRenderers[static_cast<std::size_t>(i)]->GetComponent<engine::MeshFilter>();
+        ASSERT_NE(filter, nullptr);
+        EXPECT_GT(filter->sharedMesh()->triangleCount(), 12);
+    }
+
+    auto* camera = s.controller->Camera->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    // The displays cover the screen's top third; the holes lie between them and the ball.
+    for (vq::Hole* h : s.holes) {
+        engine::MeshRenderer* surface = h->holeRenderer.get();
+        ASSERT_NE(surface, nullptr) << h->id;
+        const auto b = surface->bounds();
+        for (engine::Vector3 corner : {b.min(), b.max()}) {
+            const engine::Vector3 v = camera->WorldToViewportPoint(corner);
+            EXPECT_GT(v.z, 0) << h->id;
+            EXPECT_GT(v.x, 0.05f) << h->id;
+            EXPECT_LT(v.x, 0.95f) << h->id;
+            EXPECT_GT(v.y, 0.3f) << h->id;
+            EXPECT_LT(v.y, 0.66f) << h->id;
+        }
+        // The hole's colour shows on its surface.
+        h->SetHoleColor(true);
+        EXPECT_EQ(surface->sharedMaterial(), h->holeMaterials[1]);
+        h->ResetColor();
+        EXPECT_EQ(surface->sharedMaterial(), h->holeMaterials[static_cast<std::size_t>(h->themeId)]);
+        // Its points are written over it; the green tube's and the slam's labels wait hidden.
+        engine::Transform* normal = h->transform()->Find("NormalScoreView");
+        ASSERT_NE(normal, nullptr);
+        EXPECT_EQ(normal->GetComponent<engine::Text>()->text(), std::to_string(h->points));
+        EXPECT_TRUE(normal->gameObject()->activeSelf());
+        EXPECT_EQ(h->transform()->Find("SpecialScoreView")->GetComponent<engine::Text>()->text(), "100");
+        EXPECT_FALSE(h->transform()->Find("SpecialScoreView")->gameObject()->activeSelf());
+        EXPECT_EQ(h->transform()->Find("TenScoreView")->GetComponent<engine::Text>()->text(), "10");
+    }
+    // The waiting ball is in sight near the bottom, drawn in its theme's material, its trail off until thrown.
+    vq::Ball* ball = s.controller->ball.get();
+    const engine::Vector3 v = camera->WorldToViewportPoint(ball->transform()->position());
+    EXPECT_GT(v.y, 0.02f);
+    EXPECT_LT(v.y, 0.2f);
+    ASSERT_NE(ball->Renderer.get(), nullptr);
+    EXPECT_EQ(ball->Renderer->sharedMaterial(), ball->Materials.front());
+    ASSERT_NE(ball->Effects.get(), nullptr);
+    EXPECT_NE(ball->Effects->GetComponent<engine::TrailRenderer>(), nullptr);
+    EXPECT_FALSE(ball->Effects->activeSelf());
 }
 
 TEST_F(GameSceneTest, ABallReleasedOverEachHoleScoresThatHole) {
