@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/audio/AudioSource.h"
@@ -49,7 +50,12 @@ std::string SdlAudioBackend::driver() const {
 void SdlAudioBackend::Callback(void* self, std::uint8_t* stream, int len) {
     auto* b = static_cast<SdlAudioBackend*>(self);
     int frames = len / static_cast<int>(sizeof(float) * 2);
-    b->mixer_->Render(reinterpret_cast<float*>(stream), frames);
+    auto* out = reinterpret_cast<float*>(stream);
+    b->mixer_->Render(out, frames);
+    std::uint64_t audible = 0;
+    for (int f = 0; f < frames; ++f)
+        if (std::fabs(out[2 * f]) > 1e-4f || std::fabs(out[2 * f + 1]) > 1e-4f) ++audible;
+    b->audibleFrames_.fetch_add(audible, std::memory_order_relaxed);
 }
 
 void SdlAudioBackend::Sync(std::span<AudioSource* const> sources, float) {

@@ -2,6 +2,7 @@
 // The sound device backend: an SDL audio device whose callback mixes the sources with SoftwareMixer. Opened
 // only by a run with a window; headless runs use the recording backend.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ public:
     int outputRate() const { return mixer_ ? mixer_->outputRate() : 0; }
     /// Name of the SDL audio driver in use.
     std::string driver() const;
+    /// Output frames handed to the device so far that carried sound (not silence).
+    std::uint64_t audibleFrames() const { return audibleFrames_.load(std::memory_order_relaxed); }
 
 private:
     SdlAudioBackend() = default;
@@ -29,6 +32,7 @@ private:
 
     std::uint32_t device_ = 0;
     std::unique_ptr<SoftwareMixer> mixer_;
+    std::atomic<std::uint64_t> audibleFrames_{0};
 };
 
 }  // namespace engine

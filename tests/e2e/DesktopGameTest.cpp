@@ -13,6 +13,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/window/LeakSuppressions.h"
+#include "app/shell/ApplicationController.h"
+#include "engine/fx/Camera.h"
+#include "match/controller/GameController.h"
+#include "match_view/results/EndGamePopup.h"
 #include "menu/characters/ChooseCharacterItem.h"
 
 using namespace engine;
@@ -45,6 +49,29 @@ protected:
             << "the menu was not reached";
         game.RunFor(1.5);
     }
+
+    /// From the menu, with the pointer: the 1v1 button, then the play control of the first open character's
+    /// card in the lobby, until the match scene runs.
+    void StartA1v1() {
+        Text* play = Label("PLAY 1V1");
+        ASSERT_NE(play, nullptr);
+        game.Tap(Centre(play->rectTransform()));
+        ASSERT_TRUE(game.RunUntil([&] { return Label("CHOOSE YOUR CHARACTER") != nullptr; }, 5)) << "no lobby";
+        game.Keep(game.front().TakeScreenshot(), "lobby");
+        GameObject* control = nullptr;
+        for (auto* card : game.engine().FindAllActive<vq::ChooseCharacterItem>()) {
+            if (!card->IsOpen()) continue;
+            for (GameObject* c : {card->PlayAvailableBtn.get(), card->PlayBuyBtn.get()})
+                if (c && c->activeInHierarchy()) control = c;
+            if (control) break;
+        }
+        ASSERT_NE(control, nullptr) << "no open character to play";
+        game.Tap(Centre(control->GetComponent<RectTransform>()));
+        ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "GameScene"; }, 15))
+            << "the match did not start";
+    }
+    /// The swipe that throws the ball straight up the lane.
+    void Throw() { game.Swipe({540, 300}, {560, 1000}, 0.25); }
 
     vq::e2e::GameWindow game;
     LogCapture log;
@@ -89,26 +116,7 @@ TEST_F(DesktopGameTest, StartsInAWindowAndShowsTheBootScreenThenTheMenu) {
 
 TEST_F(DesktopGameTest, StartsA1v1WithThePointerAndThrowsWithASwipe) {
     ToMenu();
-    if (!SceneManager::HasScene("GameScene"))
-        GTEST_SKIP() << "the match scene is not part of the game's set-up yet; the 1v1 road cannot be played";
-    Text* play = Label("PLAY 1V1");
-    ASSERT_NE(play, nullptr);
-    game.Tap(Centre(play->rectTransform()));
-    ASSERT_TRUE(game.RunUntil([&] { return Label("CHOOSE YOUR CHARACTER") != nullptr; }, 5)) << "no lobby";
-    game.Keep(game.front().TakeScreenshot(), "lobby");
-
-    // The play control of the first open character's card.
-    GameObject* control = nullptr;
-    for (auto* card : game.engine().FindAllActive<vq::ChooseCharacterItem>()) {
-        if (!card->IsOpen()) continue;
-        for (GameObject* c : {card->PlayAvailableBtn.get(), card->PlayBuyBtn.get()})
-            if (c && c->activeInHierarchy()) control = c;
-        if (control) break;
-    }
-    ASSERT_NE(control, nullptr) << "no open character to play";
-    game.Tap(Centre(control->GetComponent<RectTransform>()));
-    ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "GameScene"; }, 15))
-        << "the match did not start";
+    StartA1v1();
     game.RunFor(4);
     game.Keep(game.front().TakeScreenshot(), "match");
 
@@ -116,10 +124,85 @@ TEST_F(DesktopGameTest, StartsA1v1WithThePointerAndThrowsWithASwipe) {
     GameObject* ball = GameObject::FindWithTag("Ball");
     ASSERT_NE(ball, nullptr);
     Vector3 start = ball->transform()->position();
-    game.Swipe({540, 300}, {560, 1000}, 0.25);
+    Throw();
     game.RunFor(0.5);
     game.Keep(game.front().TakeScreenshot(), "throw");
     GameObject* thrown = GameObject::FindWithTag("Ball");
     ASSERT_NE(thrown, nullptr);
     EXPECT_GT(thrown->transform()->position().z, start.z + 0.3f) << "the swipe threw nothing";
+}
+
+TEST_F(DesktopGameTest, PlaysA1v1WithTheMouseToTheRewardPopupAndBackToTheMenu) {
+    ToMenu();
+    vq::ApplicationController* hub = vq::ApplicationController::Instance();
+    ASSERT_NE(hub, nullptr);
+    const int gamesBefore = hub->Player1->GamesPlayed;
+    const int coinsBefore = hub->Player1->Coins;
+    StartA1v1();
+    auto* sound = AudioSystem::Current()->backendAs<SdlAudioBackend>();
+    ASSERT_NE(sound, nullptr);
+    const std::uint64_t audibleBefore = sound->audibleFrames();
+    game.RunFor(4);
+
+    // The table is drawn: each coloured hole shows its colour where the camera sees it.
+    auto* controller = game.engine().FindFirstActive<vq::GameController>();
+    ASSERT_NE(controller, nullptr);
+    auto* camera = controller->Camera->GetComponent<Camera>();
+    Screenshot shot = game.front().TakeScreenshot();
+    game.Keep(shot, "table");
+    int coloured = 0;
+    for (vq::Hole* h : game.engine().FindAllActive<vq::Hole>()) {
+        if (!h->IsColorActive || !h->holeRenderer) continue;
+        ++coloured;
+        const Transform* surface = h->holeRenderer->transform();
+        const Vector3 e = h->holeRenderer->localBounds().extents;
+        int matching = 0;
+        for (float dx : {-0.5f, 0.0f, 0.5f}) {
+            const Vector3 s = camera->WorldToScreenPoint(surface->TransformPoint({dx * e.x, e.y, 0.5f * e.z}));
+            const Color32 p = shot.AtScreen({s.x, s.y});
+            if (h->IsRed ? p.r > p.g + 60 && p.r > p.b + 60 : p.b > p.r + 60 && p.b > p.g + 20) ++matching;
+        }
+        EXPECT_GT(matching, 0) << "hole " << h->id << " does not show its colour";
+    }
+    EXPECT_GT(coloured, 0) << "the first round colours some holes";
+
+    // The match, played with swipes on each of the player's turns, until the reward popup opens.
+    engine::Ref<vq::EndGamePopup> popup;
+    int throws = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            for (auto* p : game.engine().FindAllActive<vq::EndGamePopup>()) popup = p;
+            if (popup) return true;
+            vq::GameController* c = game.engine().FindFirstActive<vq::GameController>();
+            if (c && c->gameModel && !c->gameModel->IsGameFinished && c->gameModel->PlayerTurnId() == 0 &&
+                !c->isWaitState && c->ball && !c->ball->IsMoving && throws < 200) {
+                Throw();
+                ++throws;
+            }
+            return false;
+        },
+        900))
+        << "no reward popup after " << throws << " throws";
+    EXPECT_GT(throws, 3);
+    EXPECT_GT(sound->audibleFrames(), audibleBefore + 48000) << "the match made no sound (driver "
+                                                               << sound->driver() << ")";
+
+    // Its continue button, once shown, takes the player back to the menu, paid and counted.
+    GameObject* close = nullptr;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            Transform* t = popup ? popup->transform()->Find("CloseBtn") : nullptr;
+            close = t ? t->gameObject() : nullptr;
+            return close && close->activeInHierarchy();
+        },
+        30));
+    game.RunFor(0.5);
+    game.Keep(game.front().TakeScreenshot(), "reward");
+    game.Tap(Centre(close->GetComponent<RectTransform>()));
+    ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "Menu"; }, 60)) << "not back to the menu";
+    game.RunFor(1.5);
+    game.Keep(game.front().TakeScreenshot(), "menu-after");
+    EXPECT_NE(Label("PLAY 1V1"), nullptr);
+    EXPECT_EQ(hub->Player1->GamesPlayed, gamesBefore + 1);
+    if (hub->Player1->Wins > 0) EXPECT_GT(hub->Player1->Coins, coinsBefore) << "a win pays coins";
 }
