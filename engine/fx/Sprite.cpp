@@ -1,6 +1,7 @@
 #include "engine/fx/Sprite.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 
@@ -23,6 +24,11 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
 std::shared_ptr<Sprite> Sprite::Create(std::string name, int width, int height) {
     auto tex = std::make_shared<Texture2D>(name, width, height);
     return Create(std::move(tex), Rect(0, 0, float(width), float(height)));
+}
+
+std::shared_ptr<Sprite> Sprite::LoadOrPanel(const std::string& path, std::string name, int width, int height) {
+    if (auto found = Resources::Load<Sprite>(path)) return found;
+    return Create(std::move(name), width, height);
 }
 
 std::shared_ptr<Sprite> Sprite::LoadResource(const std::filesystem::path& withoutExt, const std::string& name) {

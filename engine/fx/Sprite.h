@@ -18,6 +18,8 @@ public:
                                           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
     /// A sprite with no picture file (drawn as a plain panel) of the given size in pixels.
     static std::shared_ptr<Sprite> Create(std::string name, int width, int height);
+    /// The picture at a resource path, or, where there is none, a sprite without a picture file named `name`.
+    static std::shared_ptr<Sprite> LoadOrPanel(const std::string& path, std::string name, int width, int height);
     /// Resource loader: "<path>.png" as one whole-picture sprite.
     static std::shared_ptr<Sprite> LoadResource(const std::filesystem::path& withoutExt, const std::string& name);
 

@@ -78,14 +78,16 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     for (engine::MeshRenderer* r : lane.tableRenderers) view->GameTableRenderer.emplace_back(r);
     for (Hole* h : holes) BuildHoleView(h);
 
-    for (int t = 0; t <= kThemes; ++t)
-        view->UISprites.push_back(engine::Sprite::Create(t < kThemes ? "Header" + std::to_string(t) : "HeaderBattleRoyale", 1080, 220));
+    for (int t = 0; t <= kThemes; ++t) {
+        const std::string name = t < kThemes ? "Header" + std::to_string(t) : "HeaderBattleRoyale";
+        view->UISprites.push_back(engine::Sprite::LoadOrPanel("Match/" + name, name, 1080, 220));
+    }
     view->RoundsImg = {engine::Sprite::Create("RoundIdle", 60, 60), engine::Sprite::Create("RoundCurrent", 60, 60)};
 
     auto* common = Box("CommonHood", screen, {1080, 300}, {0, 800});
     view->CommonHood = common->gameObject();
     view->UIHeaderBg = Panel("HeaderBg", common, {1080, 220}, {0, 40}, Color::white());
-    view->TurnText = Label("TurnText", common, {700, 60}, {0, -60}, 40);
+    view->TurnText = Label("TurnText", common, {700, 60}, {0, -85}, 40);
     view->TimerText = Label("TimerText", common, {200, 60}, {0, 60}, 48, "00:00");
     auto* bar = Box("Timer", common, {600, 20}, {0, 10});
     auto* fill = RectTransform::Create("Fill", bar);
@@ -115,7 +117,7 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     view->BattleRoyaleElements->SetActive(false);
 
     // The displays sit under the header, small enough to leave the holes in sight.
-    auto* players = Box("Players", view->CommonElements->GetComponent<RectTransform>(), {1080, 500}, {0, 560});
+    auto* players = Box("Players", view->CommonElements->GetComponent<RectTransform>(), {1080, 500}, {0, 540});
     players->transform()->SetLocalScale({0.8f, 0.8f, 1});
     PlayerViewParts playerParts{parts.hub, parts.emotes};
     view->PlayersView = {BuildPlayerView(players, 0, playerParts), BuildPlayerView(players, 1, playerParts)};

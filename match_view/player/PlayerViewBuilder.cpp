@@ -61,9 +61,11 @@ engine::GameObject* Holder(const std::string& name, RectTransform* parent, int c
     return holder->gameObject();
 }
 
-std::vector<std::shared_ptr<engine::Sprite>> CardSprites(const std::string& kind) {
+/// The magic cards of every character: `kind` names them, `file` is their picture (red or blue).
+std::vector<std::shared_ptr<engine::Sprite>> CardSprites(const std::string& kind, const std::string& file) {
     std::vector<std::shared_ptr<engine::Sprite>> out;
-    for (int id = 0; id < kCharacters; ++id) out.push_back(engine::Sprite::Create(kind + std::to_string(id), 120, 150));
+    for (int id = 0; id < kCharacters; ++id)
+        out.push_back(engine::Sprite::LoadOrPanel("Match/" + file + std::to_string(id), kind + std::to_string(id), 120, 150));
     return out;
 }
 
@@ -109,8 +111,8 @@ PlayerView* BuildPlayerView(RectTransform* parent, int side, const PlayerViewPar
     auto* specialButton = specialCard->gameObject()->AddComponent<engine::Button>();
     specialButton->SetInteractable(false);
     view->CharactersCardsImg = {attackCard, specialCard};
-    view->CharactersCardsAttackSprites = CardSprites("AttackCard");
-    view->CharactersCardsSpecialSprites = CardSprites("SpecialCard");
+    view->CharactersCardsAttackSprites = CardSprites("AttackCard", "RedCard");
+    view->CharactersCardsSpecialSprites = CardSprites("SpecialCard", "BlueCard");
     view->AttackBtnActive = Glow("AttackGlow", root, {-120, -200});
     view->SpecialBtnActive = Glow("SpecialGlow", root, {120, -200});
     auto* glowButton = view->SpecialBtnActive->gameObject()->AddComponent<engine::Button>();

@@ -67,7 +67,8 @@ vq::EndGamePopup* BuildEndGamePopup(RectTransform* parent) {
 
     popup->Title = UiParts::Panel("Title", root, {600, 160}, {0, 600}, Color::white());
     const char* titles[] = {"TitleLost", "TitleWon", "TitleBigWin"};
-    for (int i = 0; i < 3; ++i) popup->TitleSprites[i] = engine::Sprite::Create(titles[i], 400 + 50 * i, 120);
+    for (int i = 0; i < 3; ++i)
+        popup->TitleSprites[i] = engine::Sprite::LoadOrPanel(std::string("Match/") + titles[i], titles[i], 400 + 50 * i, 120);
 
     RectTransform* stars = UiParts::Box("StarController", root, {420, 120}, {0, 420});
     auto* starEffect = stars->gameObject()->AddComponent<vq::StarController>();

@@ -1,7 +1,7 @@
 // Draws the game's pictures: characters (avatar, portrait and full figure with their initials), balls, emotes,
-// country flags and league badges, as small PNG files under the resources folder, at the paths the data files
-// name. Every picture is made from shapes and letters only, coloured from its name, so the output is the same
-// on every run.
+// country flags, league badges and the match screen's header strips, magic cards and result titles, as small PNG
+// files under the resources folder, at the paths the data files name. Every picture is made from shapes and
+// letters only, coloured from its name, so the output is the same on every run.
 //
 //   make-art ASSETS_DIR FONT_FILE
 
@@ -395,6 +395,55 @@ void League(const fs::path& res, const nlohmann::json& league, Fonts& fonts) {
     c.Save(Inside(res, league.value("leagueImg", "")));
 }
 
+Rgb FromHex(const std::string& hex) {
+    if (hex.size() < 6) throw std::runtime_error("not a colour: \"" + hex + "\"");
+    auto channel = [&](int i) { return static_cast<float>(std::stoi(hex.substr(static_cast<std::size_t>(i), 2), nullptr, 16)) / 255; };
+    return {channel(0), channel(2), channel(4), 1};
+}
+
+/// The match screen's header strip in a lane theme's back colour.
+void Header(const fs::path& res, const std::string& name, Rgb color) {
+    Canvas c(540, 110);
+    c.Fill(RoundRect(0, -20, 540, 110, 18), [=](float, float y) { return Mix(Lighter(color, 0.25f), Darker(color, 0.7f), y / 110); });
+    c.Fill(RoundRect(0, 100, 540, 110, 4), Darker(color, 0.45f));
+    c.Save(res / "Match" / (name + ".png"));
+}
+
+/// A character's magic card: the character's badge in a red (attack) or blue frame, with a star.
+void MagicCard(const fs::path& res, const nlohmann::json& ch, bool attack, Fonts& fonts) {
+    std::string name = ch.value("characterName", "");
+    Rgb color = ColorOf(name);
+    Rgb frame = attack ? Rgb{0.85f, 0.2f, 0.2f, 1} : Rgb{0.2f, 0.4f, 0.92f, 1};
+    Canvas c(120, 150);
+    c.Fill(RoundRect(0, 0, 120, 150, 14), Darker(frame, 0.6f));
+    c.Fill(RoundRect(6, 6, 114, 144, 10), [=](float, float y) { return Mix(Lighter(frame, 0.2f), Darker(frame, 0.8f), y / 150); });
+    c.Fill(Circle(60, 62, 36), Darker(color, 0.55f));
+    c.Fill(Circle(60, 62, 32), color);
+    c.Text(fonts.At(28), Initials(name), 60, 62, kWhite);
+    // A four-pointed star under the badge.
+    c.Fill([](float x, float y) { return std::fabs(x - 60) / 14 + std::fabs(y - 122) / 14 <= 1 ||
+                                         (std::fabs(x - 60) <= 3 && std::fabs(y - 122) <= 16) ||
+                                         (std::fabs(y - 122) <= 3 && std::fabs(x - 60) <= 16); },
+           Rgb{1, 0.9f, 0.35f, 1});
+    const int id = ch.value("id", 0);
+    c.Save(res / "Match" / ((attack ? "RedCard" : "BlueCard") + std::to_string(id) + ".png"));
+}
+
+/// The reward popup's title ribbon: grey for a loss, gold for a win, purple for a big win, with that many stars.
+void Title(const fs::path& res, const std::string& name, int stars, Rgb color) {
+    Canvas c(400, 120);
+    c.Fill(RoundRect(0, 30, 400, 100, 16), Darker(color, 0.55f));
+    c.Fill(RoundRect(20, 20, 380, 92, 18), [=](float, float y) { return Mix(Lighter(color, 0.3f), Darker(color, 0.8f), y / 120); });
+    for (int i = 0; i < stars; ++i) {
+        const float cx = 200 + (static_cast<float>(i) - (static_cast<float>(stars) - 1) / 2) * 70, cy = 56;
+        c.Fill([=](float x, float y) { return std::fabs(x - cx) / 26 + std::fabs(y - cy) / 26 <= 1 ||
+                                              std::fabs(x - cx) / 12 + std::fabs(y - cy) / 32 <= 1 ||
+                                              std::fabs(x - cx) / 32 + std::fabs(y - cy) / 12 <= 1; },
+               Rgb{1, 0.92f, 0.4f, 1});
+    }
+    c.Save(res / "Match" / (name + ".png"));
+}
+
 nlohmann::json ReadJson(const fs::path& p) {
     std::ifstream in(p);
     if (!in) throw std::runtime_error("cannot read " + p.string());
@@ -424,6 +473,21 @@ int main(int argc, char** argv) {
             i = 0;
             for (const auto& e : ReadJson(res / "Data" / "Emotes.json")) Emote(res, e, i++), ++made;
             for (const auto& l : ReadJson(res / "Data" / "Leagues.json")) League(res, l, fonts), ++made;
+            for (const auto& ch : ReadJson(res / "Data" / "Characters.json")) {
+                MagicCard(res, ch, true, fonts);
+                MagicCard(res, ch, false, fonts);
+                made += 2;
+            }
+            {
+                const auto themes = ReadJson(res / "Data" / "Themes.json");
+                int t = 0;
+                for (const auto& theme : themes.at("themes")) Header(res, "Header" + std::to_string(t++), FromHex(theme.at("MaterialBack"))), ++made;
+                Header(res, "HeaderBattleRoyale", {0.45f, 0.12f, 0.12f, 1});
+                Title(res, "TitleLost", 1, {0.45f, 0.47f, 0.52f, 1});
+                Title(res, "TitleWon", 2, {0.9f, 0.62f, 0.12f, 1});
+                Title(res, "TitleBigWin", 3, {0.55f, 0.3f, 0.9f, 1});
+                made += 4;
+            }
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

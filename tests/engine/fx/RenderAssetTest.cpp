@@ -89,3 +89,18 @@ TEST_F(RenderAssetTest, MaterialsLoadTheirColourAndRejectBadFiles) {
         EXPECT_FALSE(log.Messages(LogType::Error).empty()) << bad;
     }
 }
+
+TEST_F(RenderAssetTest, APictureMissingFromTheResourcesStandsAsAPanelOfItsName) {
+    // The committed pictures are found by their resource path.
+    auto header = Sprite::LoadOrPanel("Match/Header0", "Header0", 1080, 220);
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->texture(), nullptr);
+    EXPECT_FALSE(header->texture()->file().empty());
+    // A missing one keeps the name and size it was asked for, with no picture file.
+    auto missing = Sprite::LoadOrPanel("Match/NoSuchPicture", "Wanted", 120, 150);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->texture()->file().empty());
+    EXPECT_EQ(missing->texture()->name(), "Wanted");
+    EXPECT_EQ(missing->rect().width, 120);
+    EXPECT_EQ(missing->rect().height, 150);
+}
