@@ -16,6 +16,7 @@
 #include "app/shell/ApplicationController.h"
 #include "engine/fx/Camera.h"
 #include "match/controller/GameController.h"
+#include "match_view/game/GameView.h"
 #include "match_view/results/EndGamePopup.h"
 #include "menu/characters/ChooseCharacterItem.h"
 
@@ -147,6 +148,17 @@ TEST_F(DesktopGameTest, PlaysA1v1WithTheMouseToTheRewardPopupAndBackToTheMenu) {
     // The table is drawn: each coloured hole shows its colour where the camera sees it.
     auto* controller = game.engine().FindFirstActive<vq::GameController>();
     ASSERT_NE(controller, nullptr);
+    // The table wears the theme the menu loaded: background, road, back and walls.
+    auto* view = dynamic_cast<vq::GameView*>(controller->GameView);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GameTableRenderer.size(), 4u);
+    const char* parts[4] = {"MaterialBg", "MaterialRoad", "MaterialBack", "MaterialWalls"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Renderer* r = view->GameTableRenderer[i].get();
+        ASSERT_NE(r, nullptr);
+        ASSERT_NE(r->sharedMaterial(), nullptr);
+        EXPECT_EQ(r->sharedMaterial()->name(), parts[i] + std::to_string(hub->GameThemeId));
+    }
     auto* camera = controller->Camera->GetComponent<Camera>();
     Screenshot shot = game.front().TakeScreenshot();
     game.Keep(shot, "table");
