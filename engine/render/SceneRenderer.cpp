@@ -121,8 +121,12 @@ void SceneRenderer::AddMesh(MeshRenderer& r, Color color, bool transparent) {
             }
             x.outward = Vector3::Cross(x.p[1] - x.p[0], x.p[2] - x.p[0]).normalized();
             x.cull = !transparent && x.outward.sqrMagnitude() > 0.5f;
-            // Faces of a mesh are faded point by point, so neighbouring triangles of one face match.
-            x.flat = false;
+            // Lit and faded in one colour at the middle of the longest side: the two halves of a rectangular face
+            // share that side, so they match.
+            int longest = 0;
+            for (int j = 1; j < 3; ++j)
+                if ((x.p[(j + 1) % 3] - x.p[j]).sqrMagnitude() > (x.p[(longest + 1) % 3] - x.p[longest]).sqrMagnitude()) longest = j;
+            x.shadeAt = (x.p[longest] + x.p[(longest + 1) % 3]) * 0.5f;
             list.push_back(x);
         }
         return;
@@ -283,7 +287,7 @@ void SceneRenderer::DrawTri(const Tri& t, const ViewProjection& view, Rasterizer
     }
     Vector3 normal = Vector3::Cross(t.p[1] - t.p[0], t.p[2] - t.p[0]).normalized();
     ClipVertex in[3];
-    if (t.lit && t.flat && blend == Rasterizer::Blend::Opaque && !t.texture) {
+    if (t.lit && blend == Rasterizer::Blend::Opaque && !t.texture) {
         // Solid faces take one colour, lit and faded at their middle.
         float depth = t.shadeAt ? (inView ? t.shadeAt->z : view.ToView(*t.shadeAt).z) : (v[0].z + v[1].z + v[2].z) / 3.0f;
         Color c = Shade(t, 0, normal, depth);

@@ -59,8 +59,6 @@ private:
         Vector3 outward;
         /// Where a solid face is lit and faded (the middle of a box's face, so its two triangles match).
         std::optional<Vector3> shadeAt;
-        /// A solid face takes one colour (else the fading runs from point to point).
-        bool flat = true;
     };
     struct Ball {
         Vector3 centre;
