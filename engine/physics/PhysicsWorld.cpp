@@ -338,8 +338,19 @@ void PhysicsWorld::Remove(PhysicsBody& b) {
     for (Collider* c : b.colliders)
         if (c->body_ == &b) c->body_ = nullptr;
     WakeTouching(body);
+    ForgetContacts(body);
     world_->removeRigidBody(body);
     b.body.reset();
+}
+
+void PhysicsWorld::ForgetContacts(const btCollisionObject* obj) {
+    // The world keeps the contacts it predicted for fast bodies until its next step, even for a body removed
+    // in between; emptied, nothing reads the removed body through them.
+    int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (m->getBody0() == obj || m->getBody1() == obj) m->clearManifold();
+    }
 }
 
 void PhysicsWorld::WakeTouching(const btCollisionObject* obj) {
@@ -527,6 +538,7 @@ std::vector<PhysicsWorld::PendingEvent> PhysicsWorld::ScanContacts() {
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
         const PhysicsBody* b0 = BodyOf(m->getBody0());
         const PhysicsBody* b1 = BodyOf(m->getBody1());
         if (!b0 || !b1 || !PairAllowed(*b0, *b1)) continue;

@@ -74,6 +74,8 @@ private:
     void Build(GameObject* go, std::vector<Collider*> colliders, Rigidbody* rb, bool drives, bool trigger);
     void Remove(PhysicsBody& b);
     void WakeTouching(const btCollisionObject* obj);
+    /// Empties every contact list that names the body, before it leaves the world.
+    void ForgetContacts(const btCollisionObject* obj);
     void SyncIn(float dt);
     void SyncOut();
     std::vector<PendingEvent> ScanContacts();

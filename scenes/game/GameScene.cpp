@@ -278,8 +278,8 @@ GameObject* MakeBall(const std::string& name, const LaneLayout& l, engine::Color
     rb->SetMass(l.ball.mass);
     rb->SetDrag(l.ball.drag);
     rb->SetAngularDrag(l.ball.angularDrag);
-    // Discrete until the physics world forgets the predicted contacts of a removed body; the ball's speed and
-    // the lane's thick walls keep it from passing through.
+    // Discrete: the computer opponent's aim table is measured with it, and the lane's thick walls keep a ball
+    // inside at the speeds it is thrown.
     rb->SetCollisionDetectionMode(engine::CollisionDetectionMode::Discrete);
     rb->SetIsKinematic(true);
     auto* ball = go->AddComponent<vq::Ball>();

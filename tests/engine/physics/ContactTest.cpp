@@ -415,3 +415,38 @@ TEST_F(PhysicsTest, JitterAtAZoneEdgeGivesOneEnterNotAFlurry) {
 }
 
 }  // namespace
+
+namespace {
+/// Goes away when a ball of the given name hits it.
+class GoneWhenHit : public Component {
+public:
+    std::string by;
+    void OnCollisionEnter(const Collision& c) override {
+        if (c.collider->name() == by) Object::Destroy(gameObject());
+    }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, RemovingABodyWithPredictedContactsLeavesNothingBehind) {
+    // Two continuous-collision balls meet at speed; the one hit goes away at the end of that frame and the
+    // other is put back at once: nothing may reach the removed body.
+    Box("Floor", {0, -0.1f, 0}, {10, 0.2f, 10});
+    GameObject* target = Ball("Target", {0, 0.1f, 2});
+    GameObject* shot = Ball("Shot", {0, 0.1f, -2});
+    for (GameObject* go : {target, shot})
+        go->GetComponent<Rigidbody>()->SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    target->AddComponent<GoneWhenHit>()->by = "Shot";
+    Ref<GameObject> alive(target);
+    auto* rb = shot->GetComponent<Rigidbody>();
+    rb->SetVelocity({0, 0, 40});
+    int steps = 0;
+    while (alive && steps < 50) {
+        eng.Step(kStep);
+        ++steps;
+    }
+    ASSERT_FALSE(alive) << "the balls never met";
+    rb->Teleport({0, 0.1f, -2});
+    Steps(5);
+    EXPECT_LT((shot->transform()->position() - Vector3(0, 0.1f, -2)).magnitude(), 0.05f);
+    EXPECT_TRUE(log.Messages(LogType::Error).empty());
+}
