@@ -82,7 +82,8 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
         const std::string name = t < kThemes ? "Header" + std::to_string(t) : "HeaderBattleRoyale";
         view->UISprites.push_back(engine::Sprite::LoadOrPanel("Match/" + name, name, 1080, 220));
     }
-    view->RoundsImg = {engine::Sprite::Create("RoundIdle", 60, 60), engine::Sprite::Create("RoundCurrent", 60, 60)};
+    view->RoundsImg = {engine::Sprite::LoadOrPanel("Match/RoundIdle", "RoundIdle", 60, 60),
+                       engine::Sprite::LoadOrPanel("Match/RoundCurrent", "RoundCurrent", 60, 60)};
 
     auto* common = Box("CommonHood", screen, {1080, 300}, {0, 800});
     view->CommonHood = common->gameObject();

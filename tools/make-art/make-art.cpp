@@ -1,7 +1,7 @@
 // Draws the game's pictures: characters (avatar, portrait and full figure with their initials), balls, emotes,
-// country flags, league badges and the match screen's header strips, magic cards and result titles, as small PNG
-// files under the resources folder, at the paths the data files name. Every picture is made from shapes and
-// letters only, coloured from its name, so the output is the same on every run.
+// country flags, league badges and the match screen's header strips, magic cards, round marks and result titles,
+// as small PNG files under the resources folder, at the paths the data files name. Every picture is made from
+// shapes and letters only, coloured from its name, so the output is the same on every run.
 //
 //   make-art ASSETS_DIR FONT_FILE
 
@@ -429,6 +429,14 @@ void MagicCard(const fs::path& res, const nlohmann::json& ch, bool attack, Fonts
     c.Save(res / "Match" / ((attack ? "RedCard" : "BlueCard") + std::to_string(id) + ".png"));
 }
 
+/// A round marker of the match screen: a plain disc, or a golden one for the round being played.
+void RoundMark(const fs::path& res, const std::string& name, Rgb color) {
+    Canvas c(60, 60);
+    c.Fill(Circle(30, 30, 29), Darker(color, 0.55f));
+    c.Fill(Circle(30, 30, 25), [=](float, float y) { return Mix(Lighter(color, 0.3f), Darker(color, 0.85f), y / 60); });
+    c.Save(res / "Match" / (name + ".png"));
+}
+
 /// The reward popup's title ribbon: grey for a loss, gold for a win, purple for a big win, with that many stars.
 void Title(const fs::path& res, const std::string& name, int stars, Rgb color) {
     Canvas c(400, 120);
@@ -486,7 +494,9 @@ int main(int argc, char** argv) {
                 Title(res, "TitleLost", 1, {0.45f, 0.47f, 0.52f, 1});
                 Title(res, "TitleWon", 2, {0.9f, 0.62f, 0.12f, 1});
                 Title(res, "TitleBigWin", 3, {0.55f, 0.3f, 0.9f, 1});
-                made += 4;
+                RoundMark(res, "RoundIdle", {0.55f, 0.58f, 0.65f, 1});
+                RoundMark(res, "RoundCurrent", {0.95f, 0.75f, 0.2f, 1});
+                made += 6;
             }
             std::ifstream countries(res / "Countries.txt");
             std::string line;
