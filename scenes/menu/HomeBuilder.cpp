@@ -1,6 +1,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "menu/controller/MenuController.h"
 #include "menu/frame/HeaderFooterElements.h"
 #include "menu/view/MenuButton.h"
@@ -52,22 +54,26 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
                onController(&MenuController::OnPlayBtnClick));
     ui::Button("SettingsBtn", home, {110, 110}, {460, 660}, "SET", c::Deep,
                onController(&MenuController::OnSettingsBtnClick));
-    ui::Button("SideMenuBtn", home, {110, 110}, {-460, 660}, "MENU", c::Deep, onView(&MenuView::ShowSideMenu), view);
+    engine::Button* sideMenu =
+        ui::Button("SideMenuBtn", home, {110, 110}, {-460, 660}, "MENU", c::Deep, onView(&MenuView::ShowSideMenu), view);
+    // The caption fits the round button on one line.
+    if (auto* caption = sideMenu->transform()->Find("Caption")) caption->GetComponent<engine::Text>()->SetFontSize(30);
     engine::Button* freeCoins = ui::Button("FreeCoinsBtn", home, {260, 110}, {0, -600}, "FREE COINS", c::Gold,
                                            onView(&MenuView::OnFreeCoinsBtnClick), view);
     freeCoins->gameObject()->SetActive(false);
     view->FreeCoinsBtn = freeCoins->gameObject();
 
     for (const ModeButton& mode : LockedModes) {
-        engine::Button* btn = ui::Button(mode.name, home, {500, 130}, mode.at, mode.caption, c::Sky, {});
+        // The button's picture carries its colour: open or locked.
+        engine::Button* btn = ui::Button(mode.name, home, {500, 130}, mode.at, mode.caption, engine::Color::white(), {});
         auto* lockable = btn->gameObject()->AddComponent<MenuButton>();
         lockable->HeaderFooterElements = frame;
         lockable->MenuView = view;
         lockable->Btn = btn;
         lockable->GameType = mode.type;
         lockable->CupsLimit = mode.cupsLimit;
-        lockable->BgSprites = {engine::Sprite::Create("MenuButton/Locked", 500, 130),
-                               engine::Sprite::Create("MenuButton/Unlocked", 500, 130)};
+        lockable->BgSprites = {engine::Sprite::LoadOrPanel("MenuButton/Locked", "MenuButton/Locked", 500, 130),
+                               engine::Sprite::LoadOrPanel("MenuButton/Unlocked", "MenuButton/Unlocked", 500, 130)};
         engine::Image* lock = ui::Panel("Lock", ui::Rect(btn), {60, 60}, {210, 0}, c::Ink);
         lock->SetRaycastTarget(false);
         lockable->Lock = lock->gameObject();

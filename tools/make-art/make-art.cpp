@@ -1,7 +1,8 @@
 // Draws the game's pictures: characters (avatar, portrait and full figure with their initials), balls, emotes,
-// country flags, league badges and the match screen's header strips, magic cards, round marks and result titles,
-// as small PNG files under the resources folder, at the paths the data files name. Every picture is made from
-// shapes and letters only, coloured from its name, so the output is the same on every run.
+// country flags, league badges, the menu's mode buttons and the match screen's header strips, magic cards, round
+// marks and result titles, as small PNG files under the resources folder, at the paths the data files name.
+// Every picture is made from shapes and letters only, coloured from its name, so the output is the same on
+// every run.
 //
 //   make-art ASSETS_DIR FONT_FILE
 
@@ -437,6 +438,14 @@ void RoundMark(const fs::path& res, const std::string& name, Rgb color) {
     c.Save(res / "Match" / (name + ".png"));
 }
 
+/// A mode button of the menu: raised and bright when open, flat and grey when locked.
+void MenuButton(const fs::path& res, const std::string& name, Rgb color) {
+    Canvas c(250, 65);
+    c.Fill(RoundRect(0, 0, 250, 65, 16), Darker(color, 0.55f));
+    c.Fill(RoundRect(4, 3, 246, 58, 13), [=](float, float y) { return Mix(Lighter(color, 0.25f), Darker(color, 0.9f), y / 65); });
+    c.Save(res / "MenuButton" / (name + ".png"));
+}
+
 /// The reward popup's title ribbon: grey for a loss, gold for a win, purple for a big win, with that many stars.
 void Title(const fs::path& res, const std::string& name, int stars, Rgb color) {
     Canvas c(400, 120);
@@ -496,7 +505,9 @@ int main(int argc, char** argv) {
                 Title(res, "TitleBigWin", 3, {0.55f, 0.3f, 0.9f, 1});
                 RoundMark(res, "RoundIdle", {0.55f, 0.58f, 0.65f, 1});
                 RoundMark(res, "RoundCurrent", {0.95f, 0.75f, 0.2f, 1});
-                made += 6;
+                MenuButton(res, "Locked", {0.45f, 0.47f, 0.55f, 1});
+                MenuButton(res, "Unlocked", {0.2f, 0.72f, 0.85f, 1});
+                made += 8;
             }
             std::ifstream countries(res / "Countries.txt");
             std::string line;
