@@ -156,7 +156,8 @@ TEST_F(GameSceneTest, TheLaneIsDrawnAndEveryHoleIsInSightBelowThePlayerDisplays)
 
     auto* camera = s.controller->Camera->GetComponent<engine::Camera>();
     ASSERT_NE(camera, nullptr);
-    // The displays cover the screen's top third; the holes lie between them and the ball.
+    // The displays reach down to a viewport height of about 0.645 (their ball icons); the holes lie between them
+    // and the ball.
     for (vq::Hole* h : s.holes) {
         engine::MeshRenderer* surface = h->holeRenderer.get();
         ASSERT_NE(surface, nullptr) << h->id;
@@ -167,7 +168,7 @@ TEST_F(GameSceneTest, TheLaneIsDrawnAndEveryHoleIsInSightBelowThePlayerDisplays)
             EXPECT_GT(v.x, 0.05f) << h->id;
             EXPECT_LT(v.x, 0.95f) << h->id;
             EXPECT_GT(v.y, 0.3f) << h->id;
-            EXPECT_LT(v.y, 0.66f) << h->id;
+            EXPECT_LT(v.y, 0.635f) << h->id;
         }
         // The hole's colour shows on its surface.
         h->SetHoleColor(true);
