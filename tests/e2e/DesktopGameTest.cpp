@@ -216,5 +216,7 @@ TEST_F(DesktopGameTest, PlaysA1v1WithTheMouseToTheRewardPopupAndBackToTheMenu) {
     game.Keep(game.front().TakeScreenshot(), "menu-after");
     EXPECT_NE(Label("PLAY 1V1"), nullptr);
     EXPECT_EQ(hub->Player1->GamesPlayed, gamesBefore + 1);
-    if (hub->Player1->Wins > 0) EXPECT_GT(hub->Player1->Coins, coinsBefore) << "a win pays coins";
+    if (hub->Player1->Wins > 0) {
+        EXPECT_GT(hub->Player1->Coins, coinsBefore) << "a win pays coins";
+    }
 }
