@@ -46,7 +46,7 @@ std::string CharacterImageKey(int id) { return "CharacterImage" + std::to_string
 void RegisterCharacterPictures() {
     for (int id = 0; id < DataAssets::CharacterCount; ++id) {
         engine::Assets::Register<engine::Sprite>(CharacterColorBgKey(id),
-                                                 [id] { return Named("Characters/ColorBg/" + std::to_string(id)); });
+                                                 [id] { return MenuSprites::Picture("Characters/ColorBg/" + std::to_string(id)); });
         engine::Assets::Register<engine::Sprite>(CharacterImageKey(id),
                                                  [id] { return MenuSprites::Picture(PortraitOf(id)); });
     }
@@ -60,12 +60,15 @@ ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, V
     auto* item = card->gameObject()->AddComponent<ChooseCharacterItem>();
     item->Bg = bg;
     for (int b = 0; b <= 3; ++b) item->BgSprites.push_back(Named("CharacterCard/Bg" + std::to_string(b)));
-    item->ClosedCharacterSprites = {Named("CharacterCard/ClosedSilver"), Named("CharacterCard/ClosedGold")};
+    item->ClosedCharacterSprites = {MenuSprites::Picture("CharacterCard/ClosedSilver"),
+                                    MenuSprites::Picture("CharacterCard/ClosedGold")};
     for (int k = 0; k < DataAssets::CharacterCount; ++k) {
         item->CharacterSpritesActive.push_back(MenuSprites::Picture(PortraitOf(k)));
-        item->CharacterSpritesInActive.push_back(Named(PortraitOf(k) + "Locked"));
-        item->AttackCardSprites.push_back(Named("MagicCards/Attack" + std::to_string(k)));
-        item->SpecialCardSprites.push_back(Named("MagicCards/Special" + std::to_string(k)));
+        item->CharacterSpritesInActive.push_back(MenuSprites::Picture(PortraitOf(k) + "Locked"));
+        // The same magic cards as the match screen's.
+        const std::string n = std::to_string(k);
+        item->AttackCardSprites.push_back(engine::Sprite::LoadOrPanel("Match/RedCard" + n, "MagicCards/Attack" + n, 256, 256));
+        item->SpecialCardSprites.push_back(engine::Sprite::LoadOrPanel("Match/BlueCard" + n, "MagicCards/Special" + n, 256, 256));
     }
     auto* animator = card->gameObject()->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(CardBackgroundStates());

@@ -1,8 +1,8 @@
-// Draws the game's pictures: characters (avatar, portrait and full figure with their initials), balls, emotes,
-// country flags, league badges, the menu's mode buttons and the match screen's header strips, magic cards, round
-// marks and result titles, as small PNG files under the resources folder, at the paths the data files name.
-// Every picture is made from shapes and letters only, coloured from its name, so the output is the same on
-// every run.
+// Draws the game's pictures: characters (avatar, portrait, locked portrait, colour backdrop and full figure with
+// their initials), balls, emotes, country flags, league badges, the menu's mode buttons and closed character
+// cards, the match screen's header strips, magic cards, round marks and result titles, as small PNG files under
+// the resources folder, at the paths the data files name. Every picture is made from shapes and letters only,
+// coloured from its name, so the output is the same on every run.
 //
 //   make-art ASSETS_DIR FONT_FILE
 
@@ -247,6 +247,26 @@ void Character(const fs::path& res, const nlohmann::json& ch, Fonts& fonts) {
         c.Text(fonts.At(name.size() > 9 ? 17 : 21), name, 96, 166, kWhite, false);
         c.Save(Inside(res, ch.value("portraitImg", "")));
     }
+    {  // Locked portrait: the head as a grey shadow behind a padlock.
+        Canvas c(192, 192);
+        const Rgb grey{0.42f, 0.44f, 0.5f, 1};
+        c.Fill(RoundRect(2, 2, 190, 190, 26), Darker(grey, 0.5f));
+        Head(c, 96, 86, 56, grey);
+        c.Fill(RoundRect(66, 96, 126, 146, 8), Rgb{0.95f, 0.78f, 0.25f, 1});
+        c.Fill([](float x, float y) {
+            const float d = std::hypot(x - 96, y - 96);
+            return y < 98 && d <= 22 && d >= 14;
+        }, Rgb{0.95f, 0.78f, 0.25f, 1});
+        c.Fill(Circle(96, 118, 6), Darker(grey, 0.4f));
+        c.Save(Inside(res, ch.value("portraitImg", "") + "Locked"));
+    }
+    {  // Colour backdrop of the character's popup.
+        Canvas c(128, 128);
+        c.Fill(RoundRect(0, 0, 128, 128, 18), [=](float x, float y) {
+            return Mix(Lighter(color, 0.35f), Darker(color, 0.6f), std::clamp((x + y) / 256, 0.0f, 1.0f));
+        });
+        c.Save(res / "Characters" / "ColorBg" / (std::to_string(ch.value("id", 0)) + ".png"));
+    }
     {  // Full figure: body, arms and head, the initials on the chest.
         Canvas c(192, 288);
         Rgb dark = Darker(color, 0.75f);
@@ -446,6 +466,17 @@ void MenuButton(const fs::path& res, const std::string& name, Rgb color) {
     c.Save(res / "MenuButton" / (name + ".png"));
 }
 
+/// The face of a character card not found yet: a silver or gold back with a question mark.
+void ClosedCard(const fs::path& res, const std::string& name, Rgb color, Fonts& fonts) {
+    Canvas c(192, 192);
+    c.Fill(RoundRect(2, 2, 190, 190, 26), Darker(color, 0.55f));
+    c.Fill(RoundRect(10, 10, 182, 182, 20), [=](float x, float y) {
+        return Mix(Lighter(color, 0.35f), Darker(color, 0.85f), std::clamp((x + y) / 384, 0.0f, 1.0f));
+    });
+    c.Text(fonts.At(96), "?", 96, 96, kWhite);
+    c.Save(res / "CharacterCard" / (name + ".png"));
+}
+
 /// The reward popup's title ribbon: grey for a loss, gold for a win, purple for a big win, with that many stars.
 void Title(const fs::path& res, const std::string& name, int stars, Rgb color) {
     Canvas c(400, 120);
@@ -483,7 +514,7 @@ int main(int argc, char** argv) {
             Fonts fonts(argv[2]);
             for (const auto& ch : ReadJson(res / "Data" / "Characters.json")) {
                 Character(res, ch, fonts);
-                made += 3;
+                made += 5;
             }
             int i = 0;
             for (const auto& b : ReadJson(res / "Data" / "Balls.json")) Ball(res, b, i++), ++made;
@@ -507,7 +538,9 @@ int main(int argc, char** argv) {
                 RoundMark(res, "RoundCurrent", {0.95f, 0.75f, 0.2f, 1});
                 MenuButton(res, "Locked", {0.45f, 0.47f, 0.55f, 1});
                 MenuButton(res, "Unlocked", {0.2f, 0.72f, 0.85f, 1});
-                made += 8;
+                ClosedCard(res, "ClosedSilver", {0.7f, 0.72f, 0.78f, 1}, fonts);
+                ClosedCard(res, "ClosedGold", {0.92f, 0.7f, 0.2f, 1}, fonts);
+                made += 10;
             }
             std::ifstream countries(res / "Countries.txt");
             std::string line;
