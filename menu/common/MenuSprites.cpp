@@ -10,8 +10,8 @@ std::shared_ptr<engine::Sprite> MenuSprites::Find(const std::string& path) {
 }
 
 std::shared_ptr<engine::Sprite> MenuSprites::Picture(const std::string& path) {
-    if (auto found = Find(path)) return found;
-    return engine::Sprite::Create(path, 256, 256);
+    if (path.empty()) return engine::Sprite::Create(path, 256, 256);
+    return engine::Sprite::LoadOrPanel(path, path, 256, 256);
 }
 
 }  // namespace vq

@@ -1,8 +1,6 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Text.h"
 #include "menu/controller/MenuController.h"
 #include "menu/frame/HeaderFooterElements.h"
 #include "menu/view/MenuButton.h"
@@ -42,8 +40,7 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
     auto onView = [view](void (MenuView::*op)()) { return Call(view, op); };
     auto onController = [controllerObject](void (MenuController::*op)()) { return CallOn(controllerObject, op); };
 
-    engine::Button* play = ui::Button("PlayBtn", home, {600, 180}, {0, 420}, "PLAY 1V1", c::Green,
-                                      onView(&MenuView::OpenOnlineGamePopup), view);
+    ui::Button("PlayBtn", home, {600, 180}, {0, 420}, "PLAY 1V1", c::Green, onView(&MenuView::OpenOnlineGamePopup), view);
     ui::Button("WorldTourBtn", home, {400, 110}, {-270, -290}, "WORLD TOUR", c::Orange,
                onView(&MenuView::OnMonthlyEventClick), view);
     ui::Button("DailyChallengeBtn", home, {400, 110}, {270, -290}, "DAILY CHALLENGE", c::Orange,
@@ -54,10 +51,8 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
                onController(&MenuController::OnPlayBtnClick));
     ui::Button("SettingsBtn", home, {110, 110}, {460, 660}, "SET", c::Deep,
                onController(&MenuController::OnSettingsBtnClick));
-    engine::Button* sideMenu =
-        ui::Button("SideMenuBtn", home, {110, 110}, {-460, 660}, "MENU", c::Deep, onView(&MenuView::ShowSideMenu), view);
-    // The caption fits the round button on one line.
-    if (auto* caption = sideMenu->transform()->Find("Caption")) caption->GetComponent<engine::Text>()->SetFontSize(30);
+    // A smaller caption keeps "MENU" on one line of the small button.
+    ui::Button("SideMenuBtn", home, {110, 110}, {-460, 660}, "MENU", c::Deep, onView(&MenuView::ShowSideMenu), view, 30);
     engine::Button* freeCoins = ui::Button("FreeCoinsBtn", home, {260, 110}, {0, -600}, "FREE COINS", c::Gold,
                                            onView(&MenuView::OnFreeCoinsBtnClick), view);
     freeCoins->gameObject()->SetActive(false);

@@ -41,10 +41,10 @@ engine::Text* Label(const std::string& name, engine::RectTransform* parent, engi
 
 engine::Button* Button(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                        engine::Vector2 position, const std::string& caption, engine::Color color,
-                       std::function<void()> onClick, const engine::Object* owner) {
+                       std::function<void()> onClick, const engine::Object* owner, int fontSize) {
     engine::Image* image = Panel(name, parent, size, position, color);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
-    if (!caption.empty()) Label("Caption", image->rectTransform(), size, {}, caption, 40);
+    if (!caption.empty()) Label("Caption", image->rectTransform(), size, {}, caption, fontSize);
     if (onClick) button->onClick().Add(std::move(onClick), owner);
     return button;
 }

@@ -27,10 +27,10 @@ engine::Image* Panel(const std::string& name, engine::RectTransform* parent, eng
 engine::Text* Label(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                     engine::Vector2 position, const std::string& text, int fontSize = 40,
                     engine::Color color = engine::Color::white());
-/// A coloured button with a caption; `onClick` runs when it is pressed.
+/// A coloured button with a caption of `fontSize`; `onClick` runs when it is pressed.
 engine::Button* Button(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                        engine::Vector2 position, const std::string& caption, engine::Color color,
-                       std::function<void()> onClick, const engine::Object* owner = nullptr);
+                       std::function<void()> onClick, const engine::Object* owner = nullptr, int fontSize = 40);
 /// A one-line text field with a placeholder.
 engine::InputField* Field(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                           engine::Vector2 position, const std::string& placeholder, int characterLimit);

@@ -35,6 +35,8 @@ struct Rgb {
 Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; }
 Rgb Darker(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Rgb Lighter(Rgb c, float k) { return Mix(c, {1, 1, 1, 1}, k); }
+/// The colour at t (0 to 1) along a ramp from a lighter shade of c to a darker one.
+Rgb Ramp(Rgb c, float light, float dark, float t) { return Mix(Lighter(c, light), Darker(c, dark), std::clamp(t, 0.0f, 1.0f)); }
 const Rgb kWhite{1, 1, 1, 1}, kInk{0.12f, 0.12f, 0.14f, 1};
 
 /// A stable number for a name (FNV-1a).
@@ -217,7 +219,7 @@ void Head(Canvas& c, float cx, float cy, float r, Rgb color) {
     c.Fill(Circle(cx + r * 0.72f, cy - r * 0.72f, r * 0.36f), dark);
     c.Fill(Circle(cx, cy, r), [=](float x, float y) {
         float d = std::hypot(x - (cx - r * 0.3f), y - (cy - r * 0.35f)) / (r * 1.6f);
-        return Mix(Lighter(color, 0.25f), Darker(color, 0.8f), std::clamp(d, 0.0f, 1.0f));
+        return Ramp(color, 0.25f, 0.8f, d);
     });
     for (float side : {-1.0f, 1.0f}) {
         c.Fill(Circle(cx + side * r * 0.36f, cy - r * 0.1f, r * 0.2f), kWhite);
@@ -234,7 +236,7 @@ void Character(const fs::path& res, const nlohmann::json& ch, Fonts& fonts) {
         Canvas c(128, 128);
         c.Fill(Circle(64, 64, 62), Darker(color, 0.55f));
         c.Fill(Circle(64, 64, 56), [=](float, float y) {
-            return Mix(Lighter(color, 0.2f), Darker(color, 0.85f), std::clamp((y - 8) / 112, 0.0f, 1.0f));
+            return Ramp(color, 0.2f, 0.85f, (y - 8) / 112);
         });
         c.Text(fonts.At(54), ini, 64, 62, kWhite);
         c.Save(Inside(res, ch.value("avatarImg", "")));
@@ -263,7 +265,7 @@ void Character(const fs::path& res, const nlohmann::json& ch, Fonts& fonts) {
     {  // Colour backdrop of the character's popup.
         Canvas c(128, 128);
         c.Fill(RoundRect(0, 0, 128, 128, 18), [=](float x, float y) {
-            return Mix(Lighter(color, 0.35f), Darker(color, 0.6f), std::clamp((x + y) / 256, 0.0f, 1.0f));
+            return Ramp(color, 0.35f, 0.6f, (x + y) / 256);
         });
         c.Save(res / "Characters" / "ColorBg" / (std::to_string(ch.value("id", 0)) + ".png"));
     }
@@ -294,7 +296,7 @@ void Ball(const fs::path& res, const nlohmann::json& ball, int index) {
         if (pattern == 2 && std::fmod(std::fabs(x - cx + 100) + std::fabs(y - cy + 100), 26) < 8) col = second;  // checks
         if (pattern == 3 && x + y > cx + cy) col = second;                            // two halves
         float d = std::hypot(x - (cx - r * 0.35f), y - (cy - r * 0.4f)) / (r * 1.7f);
-        return Mix(Lighter(col, 0.45f), Darker(col, 0.55f), std::clamp(d, 0.0f, 1.0f));
+        return Ramp(col, 0.45f, 0.55f, d);
     });
     c.Fill(Ellipse(cx - r * 0.35f, cy - r * 0.42f, r * 0.2f, r * 0.12f), {1, 1, 1, 0.6f});
     c.Save(Inside(res, ball.value("ballImg", "")));
@@ -305,7 +307,7 @@ void Emote(const fs::path& res, const nlohmann::json& emote, int index) {
     const Rgb face{1.0f, 0.82f, 0.2f}, rim{0.85f, 0.55f, 0.1f};
     c.Fill(Circle(64, 64, 60), rim);
     c.Fill(Circle(64, 64, 55), [=](float, float y) {
-        return Mix(Lighter(face, 0.3f), Darker(face, 0.9f), std::clamp((y - 10) / 110, 0.0f, 1.0f));
+        return Ramp(face, 0.3f, 0.9f, (y - 10) / 110);
     });
     auto eyes = [&](float r) {
         c.Fill(Circle(44, 52, r), kInk);
@@ -409,7 +411,7 @@ void League(const fs::path& res, const nlohmann::json& league, Fonts& fonts) {
         };
     };
     c.Fill(shield(0), Darker(tier, 0.55f));
-    c.Fill(shield(6), [=](float, float y) { return Mix(Lighter(tier, 0.35f), Darker(tier, 0.85f), y / 128); });
+    c.Fill(shield(6), [=](float, float y) { return Ramp(tier, 0.35f, 0.85f, y / 128); });
     static const char* numerals[3] = {"I", "II", "III"};
     std::string mark = division < 9 ? numerals[division % 3] : std::string(division == 9 ? "C" : division == 10 ? "GC" : "UC");
     c.Text(fonts.At(42), mark, 64, 58, kWhite);
@@ -425,7 +427,7 @@ Rgb FromHex(const std::string& hex) {
 /// The match screen's header strip in a lane theme's back colour.
 void Header(const fs::path& res, const std::string& name, Rgb color) {
     Canvas c(540, 110);
-    c.Fill(RoundRect(0, -20, 540, 110, 18), [=](float, float y) { return Mix(Lighter(color, 0.25f), Darker(color, 0.7f), y / 110); });
+    c.Fill(RoundRect(0, -20, 540, 110, 18), [=](float, float y) { return Ramp(color, 0.25f, 0.7f, y / 110); });
     c.Fill(RoundRect(0, 100, 540, 110, 4), Darker(color, 0.45f));
     c.Save(res / "Match" / (name + ".png"));
 }
@@ -437,7 +439,7 @@ void MagicCard(const fs::path& res, const nlohmann::json& ch, bool attack, Fonts
     Rgb frame = attack ? Rgb{0.85f, 0.2f, 0.2f, 1} : Rgb{0.2f, 0.4f, 0.92f, 1};
     Canvas c(120, 150);
     c.Fill(RoundRect(0, 0, 120, 150, 14), Darker(frame, 0.6f));
-    c.Fill(RoundRect(6, 6, 114, 144, 10), [=](float, float y) { return Mix(Lighter(frame, 0.2f), Darker(frame, 0.8f), y / 150); });
+    c.Fill(RoundRect(6, 6, 114, 144, 10), [=](float, float y) { return Ramp(frame, 0.2f, 0.8f, y / 150); });
     c.Fill(Circle(60, 62, 36), Darker(color, 0.55f));
     c.Fill(Circle(60, 62, 32), color);
     c.Text(fonts.At(28), Initials(name), 60, 62, kWhite);
@@ -454,7 +456,7 @@ void MagicCard(const fs::path& res, const nlohmann::json& ch, bool attack, Fonts
 void RoundMark(const fs::path& res, const std::string& name, Rgb color) {
     Canvas c(60, 60);
     c.Fill(Circle(30, 30, 29), Darker(color, 0.55f));
-    c.Fill(Circle(30, 30, 25), [=](float, float y) { return Mix(Lighter(color, 0.3f), Darker(color, 0.85f), y / 60); });
+    c.Fill(Circle(30, 30, 25), [=](float, float y) { return Ramp(color, 0.3f, 0.85f, y / 60); });
     c.Save(res / "Match" / (name + ".png"));
 }
 
@@ -462,7 +464,7 @@ void RoundMark(const fs::path& res, const std::string& name, Rgb color) {
 void MenuButton(const fs::path& res, const std::string& name, Rgb color) {
     Canvas c(250, 65);
     c.Fill(RoundRect(0, 0, 250, 65, 16), Darker(color, 0.55f));
-    c.Fill(RoundRect(4, 3, 246, 58, 13), [=](float, float y) { return Mix(Lighter(color, 0.25f), Darker(color, 0.9f), y / 65); });
+    c.Fill(RoundRect(4, 3, 246, 58, 13), [=](float, float y) { return Ramp(color, 0.25f, 0.9f, y / 65); });
     c.Save(res / "MenuButton" / (name + ".png"));
 }
 
@@ -471,7 +473,7 @@ void ClosedCard(const fs::path& res, const std::string& name, Rgb color, Fonts& 
     Canvas c(192, 192);
     c.Fill(RoundRect(2, 2, 190, 190, 26), Darker(color, 0.55f));
     c.Fill(RoundRect(10, 10, 182, 182, 20), [=](float x, float y) {
-        return Mix(Lighter(color, 0.35f), Darker(color, 0.85f), std::clamp((x + y) / 384, 0.0f, 1.0f));
+        return Ramp(color, 0.35f, 0.85f, (x + y) / 384);
     });
     c.Text(fonts.At(96), "?", 96, 96, kWhite);
     c.Save(res / "CharacterCard" / (name + ".png"));
@@ -481,7 +483,7 @@ void ClosedCard(const fs::path& res, const std::string& name, Rgb color, Fonts& 
 void Title(const fs::path& res, const std::string& name, int stars, Rgb color) {
     Canvas c(400, 120);
     c.Fill(RoundRect(0, 30, 400, 100, 16), Darker(color, 0.55f));
-    c.Fill(RoundRect(20, 20, 380, 92, 18), [=](float, float y) { return Mix(Lighter(color, 0.3f), Darker(color, 0.8f), y / 120); });
+    c.Fill(RoundRect(20, 20, 380, 92, 18), [=](float, float y) { return Ramp(color, 0.3f, 0.8f, y / 120); });
     for (int i = 0; i < stars; ++i) {
         const float cx = 200 + (static_cast<float>(i) - (static_cast<float>(stars) - 1) / 2) * 70, cy = 56;
         c.Fill([=](float x, float y) { return std::fabs(x - cx) / 26 + std::fabs(y - cy) / 26 <= 1 ||
