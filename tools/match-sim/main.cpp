@@ -6,7 +6,6 @@
 // With the same seed a match replays identically; the first match of each run is played twice to show it.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -20,11 +19,10 @@
 #include "match/hub/LocalMatchHub.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/game/LaneProbe.h"
-#include "scenes/game/ScriptedThrower.h"
+#include "scenes/game/SimulatedMatch.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using vq::GameType;
 
 const std::map<std::string, GameType> kTypes = {
@@ -40,75 +38,9 @@ const char* NameOf(GameType t) {
     return "?";
 }
 
-struct Result {
-    GameType type{};
-    bool finished = false;
-    int rounds = 0, turns = 0;
-    std::vector<int> scores;
-    std::vector<std::vector<int>> histories;
-    int winner = -1;
-    double gameSeconds = 0;
-    double wallSeconds = 0;
-    std::vector<double> frameMicros;
-    bool operator==(const Result& o) const {
-        return finished == o.finished && rounds == o.rounds && turns == o.turns && scores == o.scores &&
-               histories == o.histories && winner == o.winner;
-    }
-};
+using Result = vq::scenes::SimulatedMatch;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-Result PlayMatch(GameType type, int seed) {
-    vq::LocalMatchHub hub;
-    hub.gameType = type;
-    hub.player1.GamesPlayed = 20;
-    hub.tournament = vq::Tournament(16, false);
-    hub.tournament.Opponent->Name = "Rival";
-    hub.battleRoyale.PlayersCount = 10;
-
-    engine::EngineOptions options;
-    options.seed = static_cast<std::uint32_t>(seed);
-    engine::Engine eng(options);
-    vq::scenes::GameSceneSetup setup;
-    setup.hub = &hub;
-    vq::scenes::ScriptedThrower* thrower = nullptr;
-    setup.configure = [&](vq::GameController& c) {
-        thrower = c.gameObject()->AddComponent<vq::scenes::ScriptedThrower>();
-        thrower->controller = &c;
-        thrower->Seed(seed);
-        // Side 0 aims better than side 1.
-        thrower->aims = {vq::scenes::ScriptedThrower::Aim{12, 12, 12, 22, 22, 8, 6},
-                         vq::scenes::ScriptedThrower::Aim{8, 10, 8, 20, 24, 12, 10}};
-    };
-    vq::scenes::RegisterGameScene(setup);
-    engine::SceneManager::RegisterScene("Menu", [] {});
-
-    Result r;
-    r.type = type;
-    const auto wallStart = Clock::now();
-    eng.LoadSceneNow(vq::scenes::GameSceneName);
-    vq::GameController* c = vq::scenes::LastGameScene().controller;
-    const double limit = 3600;
-    while (engine::Time::timeAsDouble() < limit) {
-        const auto t0 = Clock::now();
-        eng.Step(kFrame);
-        r.frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-        if (c->gameModel && c->gameModel->IsGameFinished) break;
-    }
-    r.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    r.gameSeconds = engine::Time::timeAsDouble();
-    const vq::GameModel& m = *c->gameModel;
-    r.finished = m.IsGameFinished;
-    r.rounds = m.Round();
-    r.turns = m.Turn();
-    for (auto& p : m.Players) {
-        r.scores.push_back(p->Score());
-        r.histories.push_back(p->ThrowHistory);
-    }
-    if (r.finished) r.winner = m.Players.size() > 1 ? m.PlayerWinId() : 0;
-    eng.Shutdown();
-    return r;
-}
+Result PlayMatch(GameType type, int seed) { return vq::scenes::PlaySimulatedMatch(type, seed); }
 
 void Calibrate(int seed) {
     vq::LocalMatchHub hub;
