@@ -9,12 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "platform/time/DateTime.h"
-#include "services/realtime/ChangeTurnMessage.h"
-#include "services/realtime/ReadyMessage.h"
 #include "services/realtime/RematchMessage.h"
-#include "services/realtime/ScoreMessage.h"
-#include "services/realtime/ShootMessage.h"
-#include "services/realtime/SurrenderMessage.h"
 
 namespace vq {
 
@@ -46,10 +41,6 @@ MatchOpponent& NoOpponent() {
 MatchRounds& NoRounds() {
     static MatchRounds r;
     return r;
-}
-
-bool HasBotOpponent(GameType t) {
-    return t == GameType::OneVsOne || t == GameType::Tournament || t == GameType::Blitz || t == GameType::OneVsOneCasual;
 }
 
 std::vector<Vector3> Directions(std::initializer_list<std::pair<float, float>> xz) {
@@ -86,14 +77,12 @@ MatchMagics& GameController::Magics() { return magics ? *magics : NoMagics(); }
 MatchOpponent& GameController::Opponent() { return opponent ? *opponent : NoOpponent(); }
 MatchRounds& GameController::Rounds() { return rounds ? *rounds : NoRounds(); }
 
-int GameController::RoundLimit(GameType type) {
-    switch (type) {
-        case GameType::BattleRoyale: return 5;
-        case GameType::OneVsOneCasual: return 3;
-        case GameType::Blitz: return 2;
-        default: return 4;
-    }
+MatchMode& GameController::Mode() {
+    if (!mode) mode = std::make_unique<MatchMode>(*this);
+    return *mode;
 }
+
+int GameController::RoundLimit() { return Mode().RoundLimit(); }
 
 // Set-up and lifecycle -----------------------------------------------------------------------------------
 
@@ -115,7 +104,8 @@ void GameController::Start() {
     fallingBallsStartPos.clear();
     if (Camera) cameraStartPos = Camera->transform()->position();
     const GameType type = hub->GameType();
-    if (type != GameType::BattleRoyale && themeId >= 0 && themeId < 7)
+    mode = MakeMatchMode(type, *this);
+    if (mode->PlaysThemeMusic() && themeId >= 0 && themeId < 7)
         Services().PlayMusic(musicThemeMap[static_cast<std::size_t>(themeId)], 1);
 
     Subscribe(true);
@@ -128,86 +118,19 @@ void GameController::Start() {
     Player& player1 = hub->Player1();
     if (hub->IsMonthlyEventGame()) {
         hub->IsMonthlyEventGame() = false;
-        if (type == GameType::OneVsOne) {
-            MonthlyEventData& tour = player1.MonthlyEventData;
-            tour.Date = platform::DateTime::UtcNow().Date();
-            if (!tour.MonthlyEventGameResults) tour.MonthlyEventGameResults = NewList<MonthlyEventGameResult>();
-            if (static_cast<int>(tour.MonthlyEventGameResults->size()) != platform::DateTime::Now().Day())
-                tour.MonthlyEventGameResults->push_back(MonthlyEventGameResult::Loose);
-            if (++tour.GamesToChangeAI > 3) tour.GamesToChangeAI = 0;
-        }
+        mode->OnWorldTourGame(player1);
     }
 
     ball = CreateBall(BallTemplateOf(m.PlayerTurnId()));
+    mode->OpenMatch();
 
-    switch (type) {
-        case GameType::Tutorial:
-            View().ApplyModel(&m);
-            View().OpenTutorialPopup(0);
-            isWaitState = true;
-            Invoke("StartTutorial", 3.0f);
-            break;
-        case GameType::FriendGame:
-            Services().SendMessage(ReadyMessage(m.Player(0).Player->CharacterId));
-            isReady = true;
-            isWaitState = true;
-            View().SetWaitForPlayerPopup(true);
-            if (Services().IsOpponentReady()) StartCoroutine(WaitStateActive());
-            break;
-        case GameType::DailyChallenge:
-            m.DailyChallangeWinHoleId = engine::Random::Range(0, 5);
-            View().ApplyModel(&m);
-            View().OpenDailyChallengePopup(0);
-            isWaitState = true;
-            player1.DailyChallengeTime = platform::DateTime::Now();
-            hub->SaveProfileData();
-            break;
-        default:
-            StartCoroutine(WaitStateActive());
-            break;
-    }
-
-    if (type != GameType::DailyChallenge && type != GameType::Tutorial && type != GameType::PracticeMode) {
+    if (mode->CountsAsGamePlayed()) {
         ++player1.GamesPlayed;
         ++player1.DailyGamesData.GamesPlayed;
         if (player1.GamesPlayed == 50) Services().SendAttributionEvent(5);  // "Played_50_Games"
         if (player1.GamesPlayed == 100) Services().SendAttributionEvent(6);  // "Played_100_Games"
     }
-    if (type == GameType::OneVsOne || type == GameType::Blitz) {
-        if (++player1.GamesPlayedToAd >= 3) Services().LoadInterstitial();
-    }
-    if (type == GameType::OneVsOneCasual) {
-        ++player1.GamesPlayedToAdCasual;
-        ++player1.Casual1VS1GamesPlayed;
-        ++player1.GamesPlayedToStrongAICasual;
-        bool strong = false;
-        if (player1.GamesPlayedToStrongAICasual > 5) {
-            player1.GamesPlayedToStrongAICasual = 0;
-            hub->SaveProfileData();
-            strong = true;
-        }
-        m.IsBotStrong = strong;
-        m.IsBotSuperStrong = false;
-        m.IsBotWeak = false;
-        if (player1.GamesPlayedToAdCasual > 1) Services().LoadInterstitial();
-    }
-    if (type == GameType::BattleRoyale) {
-        switch (hub->BattleRoyale().PlayersCount) {
-            case 10: ++player1.BattleRoyale10MatchPlayed; break;
-            case 20: ++player1.BattleRoyale20MatchPlayed; break;
-            case 40: ++player1.BattleRoyale40MatchPlayed; break;
-            default: break;
-        }
-        Services().LoadInterstitial();
-    }
-    if (type == GameType::Tournament) {
-        const vq::Tournament& t = hub->Tournament();
-        if (t.Round == 0) {
-            if (t.PlayersCount == 16) ++player1.Tournament16Played;
-            if (t.PlayersCount == 32) ++player1.Tournament32Played;
-        }
-        Services().LoadInterstitial();
-    }
+    mode->RecordMatchStart(player1);
     hub->SaveProfileData();
     View().ShowBotPower();
 }
@@ -266,7 +189,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::OnApplicationQuit() {
-    if (gameModel && gameModel->GameType == GameType::FriendGame) Services().SendMessage(SurrenderMessage());
+    if (gameModel) Mode().OnQuit();
 }
 
 void GameController::StartTutorial() { Rounds().StartTutorial(); }
@@ -274,10 +197,11 @@ void GameController::StartTutorial() { Rounds().StartTutorial(); }
 void GameController::BallThemesLoaded(MatchView::Materials materials) {
     ballMaterials = std::move(materials);
     if (ballMaterials.size() == 1) ballMaterials.push_back(ballMaterials.front());
-    if (gameModel && ball) {
-        const int mover = gameModel->PlayerTurnId();
-        ball->SetTheme(themeId, gameModel->Player(mover).Player->SelectedBallId, mover, ballMaterials);
-    }
+    if (gameModel) ApplyBallTheme(ball.get(), gameModel->PlayerTurnId());
+}
+
+void GameController::ApplyBallTheme(vq::Ball* b, int playerId) {
+    if (b) b->SetTheme(themeId, gameModel->Player(playerId).Player->SelectedBallId, playerId, ballMaterials);
 }
 
 // Balls --------------------------------------------------------------------------------------------------
@@ -317,7 +241,7 @@ void GameController::SwitchBallToNormal() {
     if (vq::Ball* old = ball.get()) engine::Object::Destroy(old->gameObject());
     const int mover = gameModel->PlayerTurnId();
     ball = CreateBall(BallTemplateOf(mover));
-    if (ball) ball->SetTheme(themeId, gameModel->Player(mover).Player->SelectedBallId, mover, ballMaterials);
+    ApplyBallTheme(ball.get(), mover);
 }
 
 bool GameController::IsExtraBall(const vq::Ball* b) const { return b && b != ball.get(); }
@@ -376,7 +300,7 @@ void GameController::ReadSwipe() {
     }
     if (touch.phase != engine::TouchPhase::Ended) return;
     GameModel& m = *gameModel;
-    if (m.GameType == GameType::FriendGame && m.PlayerTurnId() == 1) return;
+    if (!Mode().AcceptsSwipe()) return;
     if (firstPressPos.y >= 1400) return;
     if ((firstPressPos.x == 0 && firstPressPos.y == 0 && firstPressPos.z == 0) || View().IsOptionsOpen()) return;
     secondPressPos = Vector3(touch.position.x, touch.position.y, 0);
@@ -384,7 +308,7 @@ void GameController::ReadSwipe() {
     if (currentSwipe.y < 0 || currentSwipe.y < MoveSensity) return;
     PlayerModel& mover = m.Player(m.PlayerTurnId());
     if (mover.IsBot() || mover.BallsLeft() <= 0) return;
-    if (m.GameType == GameType::Tutorial) Rounds().OnTutorialSwipe();
+    Mode().OnSwipe();
     MoveBall(SwipeDirection(currentSwipe), mover.isBallTrailActive);
 }
 
@@ -397,57 +321,8 @@ void GameController::MoveBall(Vector3 dir, bool showTrail) {
     if (!gameModel) return;
     GameModel& m = *gameModel;
     direction = dir;
-    const int moverId = m.PlayerTurnId();
-    PlayerModel& mover = m.Player(moverId);
-    const bool offLane = dir.z < 0 || std::fabs(dir.x) > dir.z;
-    auto themed = [&](vq::Ball* b) {
-        if (b) b->SetTheme(themeId, mover.Player->SelectedBallId, moverId, ballMaterials);
-    };
-
-    if (m.GameType == GameType::PracticeMode || (m.GameType != GameType::Blitz && isUnlimitedThrows)) {
-        if (offLane) return;
-        if (ball) ball->gameObject()->SetActive(false);
-        vq::Ball* extra = CreateExtraBall(BallTemplateOf(moverId));
-        themed(extra);
-        LaunchBall(extra, showTrail);
-    } else if (m.GameType == GameType::Blitz) {
-        if (offLane) return;
-        if (mover.BallsLeft() >= 2) {
-            vq::Ball* extra = nullptr;
-            bool viperThrow = false;
-            if (m.MirageBallsCount >= 1 && !PremiumBalls.empty()) {
-                extra = CreateExtraBall(PremiumBalls.back());
-                if (extra) extra->IsMirageBall = true;
-                if (--m.MirageBallsCount == 0) View().ShowNormalBalls(moverId);
-            } else if (ball && ball->IsViperBall && PremiumBalls.size() >= 2) {
-                extra = CreateExtraBall(PremiumBalls[PremiumBalls.size() - 2]);
-                if (extra) extra->IsViperBall = true;
-                viperThrow = true;
-            } else {
-                extra = CreateExtraBall(BallTemplateOf(moverId));
-                themed(extra);
-            }
-            if (ball) ball->gameObject()->SetActive(false);
-            LaunchBall(extra, showTrail);
-            mover.SetBallsLeft(mover.BallsLeft() - 1);
-            if (viperThrow) Magics().DisableSpecialMagic();
-        } else {
-            if (ball) ball->gameObject()->SetActive(true);
-            LaunchBall(ball.get(), showTrail);
-            mover.SetBallsLeft(mover.BallsLeft() - 1);
-        }
-    } else {
-        if (!balls.empty() || offLane || !ball || ball->IsMoving) return;
-        if (m.GameType == GameType::FriendGame) Services().SendMessage(ShootMessage(1, showTrail, dir));
-        LaunchBall(ball.get(), showTrail);
-        mover.SetBallsLeft(mover.BallsLeft() - 1);
-        if (m.MirageBallsCount >= 1) {
-            ball->IsMirageBall = true;
-            if (--m.MirageBallsCount == 0) View().ShowNormalBalls(moverId);
-        }
-        if (isAttackMagicActive && m.Player(m.PlayerWaitId()).Player->AttackMagicId == 5) Magics().OnAttackFiveThrow();
-    }
-    if (m.IsBallSplitMagicActive && mover.Player->SpecialMagicId == 11) Magics().StartTrailingBalls();
+    if (!Mode().Throw(dir, showTrail)) return;
+    if (m.IsBallSplitMagicActive && m.Player(m.PlayerTurnId()).Player->SpecialMagicId == 11) Magics().StartTrailingBalls();
 }
 
 // Turns, rounds and the clock ----------------------------------------------------------------------------
@@ -458,23 +333,12 @@ engine::Routine GameController::WaitStateActive() {
     isWaitState = true;
     View().ApplyModel(&m);
     View().LoadMagicAnimations();
-    if (m.GameType == GameType::BattleRoyale) {
-        Services().PlaySFX("Round1");
-        Services().PlayMusic("BattleRoyaleRound1", 1);
-        co_await WaitForSeconds{1.0f};
-        Services().PlaySFX("BattleRoyale");
-        co_await WaitForSeconds{2.0f};
-        Services().PlaySFX("ReadyGo");
-        View().SetupBattleRoyaleBots();
-        StartCheckTurn(0);
-        co_await WaitForSeconds{1.0f};
-    } else {
-        StartCheckTurn(0);
-        co_await WaitForSeconds{1.0f};
-    }
+    // The intro starts the first turn check.
+    Script intro = Mode().Intro();
+    for (float wait; intro.Next(wait);) co_await WaitForSeconds{wait};
     isWaitState = false;
     const int mover = m.PlayerTurnId();
-    if (ball) ball->SetTheme(themeId, m.Player(mover).Player->SelectedBallId, mover, ballMaterials);
+    ApplyBallTheme(ball.get(), mover);
     Rounds().StartThrowHint();
 }
 
@@ -482,37 +346,25 @@ void GameController::StartCheckTurn(int id) { checkTurnRoutine = StartCoroutine(
 
 engine::Routine GameController::CheckTurn(int id) {
     GameModel& m = *gameModel;
-    const GameType type = m.GameType;
+    MatchMode& rules = Mode();
+    // The side that gets the next turn where the mode names it, whether the turn changed in this run, whether
+    // the match was decided.
     int nextId = id;
     bool switched = false;
     bool decided = false;
 
-    // State 0: does the turn go on?
-    if (type == GameType::PracticeMode) {
-        // A ball that was still rolling when the clock ran out ends the practice with its run.
-        if (!isTimerEnabled && !m.IsGameFinished && !AnyBallInPlay()) FinishPractice();
-        co_return;
-    }
-    if (type == GameType::Tutorial) {
-        Rounds().TutorialTurnCheck();
-        co_return;
-    }
+    turnPhase = TurnPhase::ThrowEnds;
+    if (rules.TakesOverTurnCheck()) co_return;
     Rounds().StopThrowHint();
     if (isAttackMagicActive) Magics().EndAttackEffect();
-    if (isSpecialMagicActive &&
-        !(type == GameType::Blitz && m.Player(m.PlayerTurnId()).Player->SpecialMagicId == 4))
-        Magics().DisableSpecialMagic();
+    if (isSpecialMagicActive && !rules.KeepsSpecialMagic(m.Player(m.PlayerTurnId()))) Magics().DisableSpecialMagic();
 
     const bool turnGoesOn = m.Player(m.PlayerTurnId()).BallsLeft() > 0 && isTimerEnabled;
     if (!turnGoesOn) {
-        if (type == GameType::BattleRoyale) {
-            if (m.Round() == 4 && isTimerEnabled) co_return;
-            if (m.Player(m.PlayerTurnId()).BallsLeft() <= 0 && isTimerEnabled) {
-                View().SetOutOfBallsPopup(true);
-                co_return;
-            }
-            if (!isTimerEnabled) View().SetOutOfBallsPopup(false);
-        }
+        turnPhase = TurnPhase::TurnHeld;
+        if (rules.HoldsEndedTurn()) co_return;
+
+        turnPhase = TurnPhase::TurnEnds;
         StopTimerSound();
         isWaitState = true;
         switched = true;
@@ -521,95 +373,25 @@ engine::Routine GameController::CheckTurn(int id) {
             SwitchBallToNormal();
             View().ShowNormalBalls(m.PlayerTurnId());
         }
-        const bool exchangeScores = type == GameType::FriendGame && !changeTurn;
-        co_await WaitForSeconds{exchangeScores ? 4.0f : 0.5f};
+        Script turnEnd = rules.TurnEnds(nextId);
+        for (float wait; turnEnd.Next(wait);) co_await WaitForSeconds{wait};
+        if (turnEnd.Stopped()) co_return;
 
-        if (exchangeScores) {
-            // State 1: the friend's device learns this side's totals; only the host changes the turn.
-            const PlayerModel& me = m.Player(0);
-            Services().SendMessage(ScoreMessage(me.Score(), me.SpecialPoints(), me.AttackPoints()));
-            if (!me.IsHost) co_return;
-            Services().SendMessage(ChangeTurnMessage(m.PlayerTurnId()));
-            nextId = m.PlayerWaitId();
-            co_await WaitForSeconds{0.5f};
-        }
-
-        // State 2: the turn ends.
-        if (type == GameType::BattleRoyale && m.Round() == 4) {
-            EndBattleRoyale();
-            co_return;
-        }
+        turnPhase = TurnPhase::RoundEnds;
+        if (rules.FinalTurnEnded()) co_return;
         changeTurn = false;
         View().EnableMagicButton(m.PlayerTurnId());
         isWaitState = false;
         Rounds().StartThrowHint();
         decided = false;
-        if (isBattleRoyaleRoundMagicActive) {
-            isBattleRoyaleRoundMagicActive = false;
-            View().SetStormEffect(false);
-            MatchServices::Stop(roundEffectSound);
-        }
-        if (type != GameType::BattleRoyale) {
-            if (m.Turn() % 2 == 0) {
-                for (auto& p : m.Players) p->EmotionsLeftInRound = 2;
-                decided = RoundChange();
-            }
-        } else {
-            m.SetRound(m.Round() + 1);
-            if (View().IsLocalPlayerEliminated()) {
-                isWaitState = true;
-                m.IsGameFinished = true;
-                m.Player(1).IsWin = true;
-                StartCoroutine(SetWinner(false));
-            }
-            if (m.Round() != 4 && !m.IsGameFinished) {
-                // States 3 to 5: the round's announcement.
-                isWaitState = true;
-                View().ClearSharkAttack();
-                Services().PlaySFX("Round" + std::to_string(m.Round()));
-                Services().PlayMusic("BattleRoyaleRound" + std::to_string(m.Round()), 1);
-                co_await WaitForSeconds{1.0f};
-                Services().PlaySFX("BattleRoyale");
-                co_await WaitForSeconds{2.0f};
-                Services().PlaySFX("ReadyGo");
-                co_await WaitForSeconds{1.0f};
-                isWaitState = false;
-            }
-            // Step B, with the ad break of states 6 to 8 before the last round.
-            if (Services().IsInterstitialLoaded() && m.Round() == 4 && !m.IsGameFinished) {
-                isWaitState = true;
-                co_await WaitForSeconds{2.0f};
-                View().SetAdPopup(true);
-                co_await WaitForSeconds{2.0f};
-                View().SetAdPopup(false);
-                isAdWatched = true;
-                engine::Ref<GameController> self(this);
-                Services().ShowInterstitial([self] {
-                    if (GameController* c = self.get()) c->adCallBack.Invoke();
-                });
-                while (isWaitState) co_await WaitForSeconds{0.5f};
-                isAdWatched = false;
-                Services().LoadInterstitial();
-            }
-            Rounds().SetupRound();
-        }
+        Script roundEnd = rules.RoundEnds(decided);
+        for (float wait; roundEnd.Next(wait);) co_await WaitForSeconds{wait};
+        if (roundEnd.Stopped()) co_return;
 
-        // Step A: the turn changes.
+        turnPhase = TurnPhase::TurnChanges;
         if (decided) co_return;
-        if (HasBotOpponent(type)) {
-            Opponent().CheckBotEmote(true);
-            const PlayerModel& finished = m.Player(m.PlayerTurnId());
-            Player& player1 = hub->Player1();
-            if (!finished.IsBot() && finished.ScorePerRound > player1.BestMoveScore) {
-                player1.BestMoveScore = finished.ScorePerRound;
-                hub->SaveProfileData();
-            }
-        }
-        if (type == GameType::FriendGame)
-            m.ChangeTurnById(nextId);
-        else
-            m.ChangeTurn();
-        if (type == GameType::Blitz) Drops().ClearDrops();
+        rules.BeforeTurnChange();
+        rules.ChangeTurn(nextId);
         isTimerEnabled = true;
         timer = static_cast<float>(m.RoundTime);
         isEmoteTimer1Active = false;
@@ -624,71 +406,15 @@ engine::Routine GameController::CheckTurn(int id) {
         View().ShowNormalBalls(m.PlayerTurnId());
     }
 
-    // Step C: the mover throws.
+    turnPhase = TurnPhase::MoverThrows;
+    rules.PrepareThrow(switched);
     PlayerModel& mover = m.Player(m.PlayerTurnId());
-    if (type == GameType::Blitz) {
-        if (!mover.IsPrizeAndBombSpawned) {
-            mover.IsPrizeAndBombSpawned = true;
-            Drops().SpawnDrop(&m, 0, true, true);
-        }
-    } else {
-        Drops().ClearDrops();
-        Drops().SpawnDrop(&m, 0, false, false);
-        ApplyTubes(switched);
-    }
     if (mover.IsBot()) Opponent().BotThrow(m.PlayerTurnId());
-}
-
-void GameController::ApplyTubes(bool turnSwitched) {
-    GameModel& m = *gameModel;
-    auto run = [&](bool& armed, bool& inForce, const std::function<void()>& start, const std::function<void()>& end) {
-        if (!armed) return;
-        if (inForce || turnSwitched) {
-            armed = false;
-            inForce = false;
-            end();
-        } else {
-            inForce = true;
-            start();
-        }
-    };
-    run(m.IsGreenTubeActive, m.IsGreenTubeEffectActivated, [this] { View().SetGreenTubeScoreView(true); },
-        [this] { View().SetGreenTubeScoreView(false); });
-    run(m.IsPurpleTubeActive, m.IsPurpleTubeEffectActivated, [this] { Drops().SpawnPurpleTubeDrop(); },
-        [this] { Drops().ClearMultipliers(); });
-    run(m.IsYellowTubeActive, m.IsYellowTubeEffectActivated, [this] { Drops().SpawnYellowTubeDrop(); },
-        [this] { Drops().ClearDrops(); });
-    run(m.IsOrangeTubeActive, m.IsOrangeTubeEffectActivated, [this] { Drops().SpawnOrangeTubeDrop(); },
-        [this] { Drops().ClearMultipliers(); });
-}
-
-void GameController::EndBattleRoyale() {
-    GameModel& m = *gameModel;
-    isBattleRoyaleRoundMagicActive = false;
-    isShakeActive = false;
-    if (Camera) Camera->transform()->SetPosition(cameraStartPos);
-    MatchServices::Stop(roundEffectSound);
-    View().SetRainEffect(false);
-    View().SetCobraBlock(false);
-    m.IsGameFinished = true;
-    isWaitState = true;
-    if (View().RankBattleRoyale()) m.Player(0).IsWin = true;
-    StartCoroutine(SetWinner(false));
-    Player& player1 = hub->Player1();
-    const int best = m.Player(0).ScorePerRound;
-    int* top = nullptr;
-    switch (hub->BattleRoyale().PlayersCount) {
-        case 10: top = &player1.BattleRoyale10Round4TopScore; break;
-        case 20: top = &player1.BattleRoyale20Round4TopScore; break;
-        case 40: top = &player1.BattleRoyale40Round4TopScore; break;
-        default: break;
-    }
-    if (top && best > *top) *top = best;
 }
 
 bool GameController::RoundChange() {
     GameModel& m = *gameModel;
-    if (m.Round() >= RoundLimit(m.GameType)) {
+    if (m.Round() >= RoundLimit()) {
         m.CheckWinner();
         if (m.IsGameFinished) {
             StartCoroutine(SetWinner(false));
@@ -699,77 +425,23 @@ bool GameController::RoundChange() {
     return false;
 }
 
-void GameController::FinishPractice() {
-    GameModel& m = *gameModel;
-    StopTimerSound();
-    isWaitState = true;
-    m.IsGameFinished = true;
-    m.Player(0).IsWin = true;
-    StartCoroutine(SetWinner(false));
-}
-
 void GameController::OnTimerFinished() {
-    GameModel& m = *gameModel;
     Services().PlaySFX("TimeIsUp");
-    if (m.GameType == GameType::Blitz) isWaitState = true;
+    Mode().OnTimeUp();
     if (AnyBallInPlay()) return;
-    switch (m.GameType) {
-        case GameType::PracticeMode:
-            FinishPractice();
-            break;
-        case GameType::DailyChallenge:
-            StopTimerSound();
-            isWaitState = true;
-            ++m.DailyChallageTrys;
-            if (m.DailyChallageTrys == 1)
-                View().OpenDailyChallengePopup(1);
-            else if (m.DailyChallageTrys == 2)
-                View().OpenDailyChallengePopup(m.DailyChallageWin >= 1 ? 4 : 3);
-            else
-                View().OpenDailyChallengePopup(3);
-            break;
-        default:
-            StartCheckTurn(0);
-            break;
-    }
+    Mode().TimeUp();
 }
 
 engine::Routine GameController::SetWinner(bool isOpponentSurrender) {
-    GameModel& m = *gameModel;
-    const GameType type = m.GameType;
     if (isOpponentSurrender) {
         View().SetSurrenderPopup(true);
         co_await WaitForSeconds{3.0f};
         View().SetSurrenderPopup(false);
     }
     View().BeginResultSequence();
-    if (type == GameType::OneVsOne || type == GameType::Blitz || type == GameType::OneVsOneCasual ||
-        type == GameType::BattleRoyale)
-        co_return;
-    co_await WaitForSeconds{5.0f};
-    if (type == GameType::FriendGame) {
-        if (!isOpponentSurrender) {
-            View().OpenRematchPopup();
-            co_return;
-        }
-        Services().DisconnectFromServer();
-    }
-    if (type == GameType::Tournament) {
-        const vq::Tournament& t = hub->Tournament();
-        const bool won = hub->Player1().TournamentData.IsWinTournamentRound;
-        const bool adMoment = (t.PlayersCount == 32 && won && t.Round != 5) ||
-                              (t.PlayersCount == 16 && won && t.Round != 4) || t.PlayersCount == 8;
-        if (adMoment && Services().IsInterstitialLoaded()) {
-            View().SetAdPopup(true);
-            co_await WaitForSeconds{2.0f};
-            View().SetAdPopup(false);
-            engine::Ref<GameController> self(this);
-            Services().ShowInterstitial([self] {
-                if (GameController* c = self.get()) c->adCallBack.Invoke();
-            });
-            co_return;
-        }
-    }
+    Script after = Mode().AfterResults(isOpponentSurrender);
+    for (float wait; after.Next(wait);) co_await WaitForSeconds{wait};
+    if (after.Stopped()) co_return;
     StopAllAndLoadMenu();
 }
 
@@ -786,58 +458,19 @@ void GameController::StopTimerSound() {
 
 void GameController::RunClock() {
     GameModel& m = *gameModel;
-    const GameType type = m.GameType;
+    MatchMode& rules = Mode();
     timer -= engine::Time::deltaTime();
     View().UpdateTimer(timer);
     const int n = static_cast<int>(std::floor(timer));
     const PlayerModel& mover = m.Player(m.PlayerTurnId());
-    const bool battleRoyale = type == GameType::BattleRoyale;
 
     if (n == m.EmoteTimer && !isEmoteTimer1Active) {
         isEmoteTimer1Active = true;
         Opponent().SendBotEmote();
     }
-    if (n == 5 && type == GameType::OneVsOneCasual && !mover.IsBot() && !isTimerSoundActive) StartTimerSound();
-    if (n == 10) {
-        if (type != GameType::OneVsOneCasual && !mover.IsBot() && !isTimerSoundActive) StartTimerSound();
-        if (battleRoyale && m.Round() == 2 && !isBattleRoyaleRoundMagicActive) {
-            isBattleRoyaleRoundMagicActive = true;
-            View().SetStormEffect(true);
-            roundEffectSound = Services().PlaySFX("Storm");
-        }
-    }
-    if (battleRoyale && m.Round() == 4) {
-        if (n == 20 && !isBattleRoyaleRoundMagicActive) {
-            isBattleRoyaleRoundMagicActive = true;
-            shakeAmount = m.EarthquakePower;
-            isShakeActive = true;
-            View().SetRainEffect(true);
-            MatchServices::Stop(roundEffectSound);
-            roundEffectSound = Services().PlaySFX("RainOwl");
-            View().SetCobraBlock(true);
-        }
-        if (n == 30 && isBattleRoyaleRoundMagicActive) {
-            m.IsBattleRoyaleDropActive = false;
-            isBattleRoyaleRoundMagicActive = false;
-            Drops().ClearAllDrops();
-        }
-        if (n == 51 && !isBattleRoyaleRoundMagicActive) {
-            isBattleRoyaleRoundMagicActive = true;
-            isUnlimitedThrows = false;
-            View().EndUnlimitedThrowsView();
-            DestroyExtraBalls();
-            m.IsBattleRoyaleDropActive = true;
-            Drops().SpawnDrop(&m, 0, false, false);
-            if (ball) ball->gameObject()->SetActive(true);
-        }
-        if (n == 66 && !isBattleRoyaleRoundMagicActive) Rounds().StartUnlimitedThrowsPreparation();
-    }
-    if ((type == GameType::OneVsOne || type == GameType::Blitz) && mover.IsBot() && n == m.BotTimer &&
-        m.Round() == m.BotRound) {
-        const int human = m.GetPlayerId();
-        if (m.Player(human).Score() - m.Player(m.GetBotId()).Score() >= 600) Opponent().CheckBotSurrender();
-    }
-    if (n == 2 && HasBotOpponent(type) && !isEmoteTimer2Active) {
+    if (n == rules.TimerSoundSecond() && !mover.IsBot() && !isTimerSoundActive) StartTimerSound();
+    rules.OnClockSecond(n);
+    if (n == 2 && rules.HasBotOpponent() && !isEmoteTimer2Active) {
         isEmoteTimer2Active = true;
         Opponent().CheckBotEmote(false);
     }
@@ -877,27 +510,6 @@ void GameController::Update() {
 
 // Scoring ------------------------------------------------------------------------------------------------
 
-void GameController::DailyChallengeBallEnded(bool isHit, int holeId) {
-    GameModel& m = *gameModel;
-    StopTimerSound();
-    isWaitState = true;
-    ++m.DailyChallageTrys;
-    if (ball) ball->ResetBall(StartPos);
-    if (isHit && holeId == m.DailyChallangeWinHoleId) {
-        static constexpr int prizes[] = {40, 60, 80, 100};
-        m.DailyChallageWin += prizes[engine::Random::Range(0, 4)];
-        View().OpenDailyChallengePopup(4);
-        return;
-    }
-    if (m.DailyChallageTrys == 1) {
-        View().OpenDailyChallengePopup(1);
-    } else if (m.DailyChallageTrys == 2) {
-        View().OpenDailyChallengePopup(isHit ? 3 : (m.DailyChallageWin >= 1 ? 4 : 3));
-    } else if (!isHit) {
-        View().OpenDailyChallengePopup(3);
-    }
-}
-
 void GameController::BallCatched(int id, vq::Ball* caught) {
     // A ball whose run has already ended (two zones in one step) scores nothing more.
     if (!gameModel || !caught || !caught->IsMoving) return;
@@ -905,8 +517,8 @@ void GameController::BallCatched(int id, vq::Ball* caught) {
     const std::vector<Hole*> holes = View().Holes();
     if (id >= 0 && id < static_cast<int>(holes.size()) && holes[static_cast<std::size_t>(id)])
         Services().PlaySFX(holes[static_cast<std::size_t>(id)]->SoundId);
-    if (m.GameType == GameType::DailyChallenge) {
-        DailyChallengeBallEnded(true, id);
+    if (Mode().OwnsBallEnds()) {
+        Mode().BallEnded(true, id);
         return;
     }
     const bool isMirage = caught->IsMirageBall;
@@ -920,7 +532,7 @@ void GameController::BallCatched(int id, vq::Ball* caught) {
     bool isSpecial = false;
     if (extra) {
         RemoveExtraBall(caught);
-        isSpecial = m.GameType != GameType::PracticeMode && m.GameType != GameType::Blitz;
+        isSpecial = Mode().ExtraBallsScoreAsSpecial();
     } else {
         caught->StopAllSounds();
         if (ball) ball->ResetBall(StartPos);
@@ -943,7 +555,8 @@ void GameController::AddScore(int holeId, bool isSpecial, int playerId, bool isM
     PlayerModel& side = m.Player(playerId);
     const bool regular = !isSpecial;
 
-    if (m.GameType == GameType::OneVsOne) m.Player(m.PlayerTurnId()).HitHolesId.push_back(holeId);
+    MatchMode& rules = Mode();
+    rules.OnHit(holeId);
     int points = hole.points;
     if (m.IsGreenTubeActive && m.IsGreenTubeEffectActivated) points = 100;
     if (m.IsGorillaAttackMagicActivated || isViperBall || isMirageball) {
@@ -994,7 +607,7 @@ void GameController::AddScore(int holeId, bool isSpecial, int playerId, bool isM
                 takeDrop(i, doubles ? "x2" : "+1 THROW");
                 Services().PlaySFX(doubles ? "DoublePoints" : "ExtraBall");
                 side.IsMagicReadySoundDelay = true;
-                if (m.GameType == GameType::Blitz) drops.SpawnDrop(&m, holeId == 0 ? 2 : 0, false, true);
+                rules.OnPrizeTaken(holeId);
                 fly = false;
                 break;
             }
@@ -1036,7 +649,7 @@ void GameController::AddScore(int holeId, bool isSpecial, int playerId, bool isM
             Services().PlaySFX("Present");
             points *= d->Multiplier;
         }
-        if (m.GameType == GameType::Blitz) drops.SpawnDrop(&m, holeId, true, false);
+        rules.OnMultiplierHit(holeId);
         break;
     }
 
@@ -1053,17 +666,13 @@ void GameController::AddScore(int holeId, bool isSpecial, int playerId, bool isM
             const int room = record.SpecialMagicLimit - side.SpecialPoints();
             if (room > 0 && points > 0) side.SetSpecialPoints(side.SpecialPoints() + std::min(room, points));
         }
-        if (m.GameType != GameType::Blitz) hole.ResetColor();
+        if (rules.ResetsHoleColour()) hole.ResetColor();
     }
     side.IsMagicReadySoundDelay = false;
     side.ScorePerRound += points;
     if (fly) View().ShowHoleScore(holeId, points);
-
-    if (m.GameType == GameType::BattleRoyale) {
-        if (m.Round() == 4) drops.SpawnDrop(&m, 0, false, false);
-        if (m.Round() == 3) View().SetTwoRandomBlueHoles();
-        View().AddBattleRoyaleScore(points);
-    }
+    rules.OnBallRunEnded();
+    rules.OnPointsScored(points);
 }
 
 void GameController::MainBallMissed() {
@@ -1078,13 +687,10 @@ void GameController::MainBallMissed() {
 void GameController::OnMissBall(vq::Ball* missed) {
     if (!gameModel || !missed || !missed->IsMoving) return;
     GameModel& m = *gameModel;
-    if (m.GameType == GameType::BattleRoyale) {
-        if (m.Round() == 4) Drops().SpawnDrop(&m, 0, false, false);
-        if (m.Round() == 3) View().SetTwoRandomBlueHoles();
-    }
-    if (m.GameType == GameType::DailyChallenge) {
+    Mode().OnBallRunEnded();
+    if (Mode().OwnsBallEnds()) {
         missed->StopAllSounds();
-        DailyChallengeBallEnded(false, -1);
+        Mode().BallEnded(false, -1);
         return;
     }
     const bool extra = IsExtraBall(missed);
@@ -1113,13 +719,10 @@ void GameController::CleanBall(vq::Ball* cleaned) {
     if (extra) {
         RemoveExtraBall(cleaned);
     } else {
-        if (m.GameType == GameType::BattleRoyale) {
-            if (m.Round() == 4) Drops().SpawnDrop(&m, 0, false, false);
-            if (m.Round() == 3) View().SetTwoRandomBlueHoles();
-        }
+        Mode().OnBallRunEnded();
         cleaned->StopAllSounds();
-        if (m.GameType == GameType::DailyChallenge) {
-            DailyChallengeBallEnded(false, -1);
+        if (Mode().OwnsBallEnds()) {
+            Mode().BallEnded(false, -1);
             return;
         }
         MainBallMissed();
@@ -1132,28 +735,13 @@ void GameController::CleanBall(vq::Ball* cleaned) {
 void GameController::OnChangeThemeClick() {
     if (++themeId > 6) themeId = 0;
     View().LoadTheme(themeId, true);
-    if (gameModel && ball) {
-        const int mover = gameModel->PlayerTurnId();
-        ball->SetTheme(themeId, gameModel->Player(mover).Player->SelectedBallId, mover, ballMaterials);
-    }
+    if (gameModel) ApplyBallTheme(ball.get(), gameModel->PlayerTurnId());
     Services().StopAllMusic();
     Services().PlayMusic(musicThemeMap[static_cast<std::size_t>(themeId)], -1);
 }
 
 void GameController::OnFocus(bool isPause) {
-    if (!gameModel) return;
-    switch (gameModel->GameType) {
-        case GameType::DailyChallenge:
-        case GameType::Tutorial:
-        case GameType::PracticeMode:
-            return;
-        case GameType::FriendGame:
-            OnSurrenderBtnClick();
-            return;
-        default:
-            if (!isPause && !gameModel->IsGameFinished && !isAdWatched) OnSurrenderBtnClick();
-            return;
-    }
+    if (gameModel) Mode().OnFocus(isPause);
 }
 
 void GameController::OnSurrenderBtnClick() {
@@ -1162,23 +750,8 @@ void GameController::OnSurrenderBtnClick() {
         LoadMenu();
         return;
     }
-    GameModel& m = *gameModel;
-    const GameType type = m.GameType;
     Player& player1 = hub->Player1();
-    if (type == GameType::Tournament) hub->Tournament().IsActive = false;
-    if (HasBotOpponent(type)) {
-        player1.CurrentWinStreak = 0;
-        if (type == GameType::OneVsOne || type == GameType::Blitz) player1.WinStreak1vs1Blitz = 0;
-        const int human = m.Player(m.GetPlayerId()).Score();
-        player1.AllGamesScore += human;
-        if (human > player1.HighestGameScore) player1.HighestGameScore = human;
-        if (type == GameType::OneVsOne && m.IsMonthlyEventGame) {
-            player1.MonthlyEventData.TotalScoreGot += human;
-            player1.MonthlyEventData.TotalScoreAIGot += m.Player(m.GetBotId()).Score();
-        }
-        hub->SaveProfileData();
-    }
-    if (type == GameType::FriendGame) Services().SendMessage(SurrenderMessage());
+    Mode().OnSurrender(player1);
     if (player1.GamesPlayed == 1) Services().SendAttributionEvent(2);  // "Completed_1_Game"
     if (player1.GamesPlayed == 3) Services().SendAttributionEvent(3);  // "Completed_3_Games"
     LoadMenu();
@@ -1186,7 +759,7 @@ void GameController::OnSurrenderBtnClick() {
 
 void GameController::LoadMenu() {
     Services().StopAllSounds();
-    if (gameModel && gameModel->GameType == GameType::FriendGame) Services().DisconnectFromServer();
+    if (gameModel) Mode().OnLeave();
     View().ReleaseMagicAnimations();
     engine::SceneManager::LoadScene(MenuScene);
 }
@@ -1198,7 +771,7 @@ void GameController::StopAllAndLoadMenu() {
 }
 
 void GameController::OnAdsWatched() {
-    if (gameModel && gameModel->GameType == GameType::BattleRoyale) {
+    if (gameModel && Mode().ResumesAfterAd()) {
         isWaitState = false;
         return;
     }
@@ -1227,7 +800,7 @@ void GameController::TESTADDSPECIALPOINTS() {
 }
 
 void GameController::TESTADDATTACKPOINTS() {
-    if (!gameModel || gameModel->GameType == GameType::Blitz) return;
+    if (!gameModel || !Mode().HasAttackMagic()) return;
     PlayerModel& mover = gameModel->Player(gameModel->PlayerTurnId());
     mover.SetAttackPoints(mover.Player->AttackMagicLimit);
 }
@@ -1237,7 +810,7 @@ void GameController::TESTADDPOINTS() {
     PlayerModel& human = gameModel->Player(gameModel->GetPlayerId());
     human.SetScore(human.Score() + 100);
     human.ScorePerRound += 100;
-    if (gameModel->GameType == GameType::BattleRoyale) View().AddBattleRoyaleScore(100);
+    Mode().OnPointsScored(100);
 }
 
 }  // namespace vq

@@ -4,6 +4,7 @@
 // rounds, scores every ball and ends the match.
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/math/Vector.h"
 #include "match/controller/MatchDrops.h"
 #include "match/controller/MatchMagics.h"
+#include "match/controller/MatchMode.h"
 #include "match/controller/MatchOpponent.h"
 #include "match/controller/MatchRounds.h"
 #include "match/controller/MatchView.h"
@@ -26,6 +28,24 @@
 #include "match/services/MatchServices.h"
 
 namespace vq {
+
+/// The steps of the turn check, in the order they run. The check runs after every ball and at the clock's end.
+enum class TurnPhase {
+    /// No turn check has run yet.
+    Idle,
+    /// The mode may run the check its own way; the throw hint, the attack and the special magic of the throw end.
+    ThrowEnds,
+    /// The mover is out of balls or time; the mode may keep the turn open.
+    TurnHeld,
+    /// The clock's sound stops, input waits, mirage balls go back; the pause, and what crosses to a friend.
+    TurnEnds,
+    /// The mode's round rules: the last turn, the round count and limit, the next round's announcement.
+    RoundEnds,
+    /// The other side moves with fresh balls, a full clock and no magic of the last turn left.
+    TurnChanges,
+    /// The drops and tubes for the next throw; the computer throws when it moves.
+    MoverThrows,
+};
 
 class GameController : public engine::Component {
 public:
@@ -116,6 +136,10 @@ public:
     MatchMagics* magics = nullptr;
     MatchOpponent* opponent = nullptr;
     MatchRounds* rounds = nullptr;
+    /// The rules of the game type, chosen when the scene starts.
+    std::unique_ptr<MatchMode> mode;
+    /// The step the turn check entered last.
+    TurnPhase turnPhase = TurnPhase::Idle;
 
     // Lifecycle ------------------------------------------------------------------------------------------
     void Awake() override;
@@ -162,17 +186,25 @@ public:
     void SwitchBallToNormal();
     /// The template key of a side's selected ball (the regular ball for an id no template has).
     std::string BallTemplateOf(int playerId) const;
+    /// Gives a ball of the side the scene's theme and the side's ball look.
+    void ApplyBallTheme(vq::Ball* b, int playerId);
     /// Creates an extra ball from a template at the start.
     vq::Ball* CreateExtraBall(const std::string& templateKey);
     /// Ends the run of every ball that no zone will end (wedged, at rest, off the lane) as a miss.
     void CheckStrandedBalls();
 
-    /// Number of turns each game type plays before it compares scores.
-    static int RoundLimit(vq::GameType type);
+    /// Number of turns each side plays before the scores are compared.
+    int RoundLimit();
+    /// A throw direction that leaves the lane (backwards, or wider than it is long).
+    static bool IsOffLane(engine::Vector3 dir) { return dir.z < 0 || std::fabs(dir.x) > dir.z; }
 
     static constexpr const char* MenuScene = "Menu";
 
 private:
+    friend class MatchMode;
+
+    /// The mode; a plain two-sided match before the scene started.
+    MatchMode& Mode();
     MatchServices& Services();
     MatchView& View();
     MatchDrops& Drops();
@@ -195,11 +227,7 @@ private:
     void DestroyExtraBalls();
     bool AnyBallInPlay() const;
     void CheckTurnWhenIdle();
-    void DailyChallengeBallEnded(bool isHit, int holeId);
     void MainBallMissed();
-    void ApplyTubes(bool turnSwitched);
-    void EndBattleRoyale();
-    void FinishPractice();
     void OnFiveWay(vq::Ball* b);
     void OnEmoteSend(int emoteId, int playerId);
     void OnSpecialMagicActivate(int playerId);
