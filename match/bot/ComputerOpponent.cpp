@@ -28,10 +28,9 @@ bool ReactsToTurns(GameType t) {
 
 }  // namespace
 
-ComputerOpponent* AddComputerOpponent(GameController& controller, const std::vector<PlayerView*>& displays) {
+ComputerOpponent* AddComputerOpponent(GameController& controller) {
     auto* bot = controller.gameObject()->AddComponent<ComputerOpponent>();
     bot->controller = &controller;
-    for (PlayerView* d : displays) bot->PlayersView.emplace_back(d);
     controller.opponent = bot;
     return bot;
 }
@@ -177,14 +176,12 @@ void ComputerOpponent::TakeOverSideZero() {
 // Emotes -------------------------------------------------------------------------------------------------
 
 int ComputerOpponent::EmotesCount() const {
-    for (const auto& ref : PlayersView)
-        if (const PlayerView* d = ref.get()) return d->GetEmotesCount();
-    return 0;
+    const GameController* c = controller.get();
+    return c && c->GameView ? c->GameView->EmotesCount() : 0;
 }
 
 void ComputerOpponent::ShowEmote(int side, int emoteId) {
-    if (side < 0 || side >= static_cast<int>(PlayersView.size())) return;
-    if (PlayerView* d = PlayersView[static_cast<std::size_t>(side)].get()) d->OnEmoteClick(emoteId);
+    if (GameController* c = controller.get(); c && c->GameView) c->GameView->ShowEmote(side, emoteId);
 }
 
 void ComputerOpponent::SendBotEmote() {

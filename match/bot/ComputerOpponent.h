@@ -13,7 +13,6 @@
 #include "engine/math/Vector.h"
 #include "match/controller/GameController.h"
 #include "match/controller/MatchOpponent.h"
-#include "match_view/player/PlayerView.h"
 
 namespace vq {
 
@@ -28,8 +27,6 @@ public:
 
     /// The controller it plays through.
     engine::Ref<GameController> controller;
-    /// The player displays, [0] the local player and [1] the opponent; none in a match without a screen.
-    std::vector<engine::Ref<PlayerView>> PlayersView;
 
     /// The computer plays side 0 too (the match simulator's computer-against-computer matches).
     bool PlaysBothSides = false;
@@ -77,7 +74,7 @@ private:
     bool sideZeroTaken_ = false;
 };
 
-/// Puts a computer opponent beside the controller and plugs it in; `displays` show its emotes.
-ComputerOpponent* AddComputerOpponent(GameController& controller, const std::vector<PlayerView*>& displays);
+/// Puts a computer opponent beside the controller and plugs it in; the controller's match view shows its emotes.
+ComputerOpponent* AddComputerOpponent(GameController& controller);
 
 }  // namespace vq

@@ -58,6 +58,10 @@ public:
     virtual void ShowRematchWaiting() {}
 
     // Player displays and holes ----------------------------------------------------------------------------
+    /// Emotes a player display offers; 0 without displays.
+    virtual int EmotesCount() const { return 0; }
+    /// The side's player display shows the emote as when its player picks it (and raises EmoteSend).
+    virtual void ShowEmote(int playerId, int emoteId) {}
     /// The side's display shows normal balls again.
     virtual void ShowNormalBalls(int playerId) {}
     virtual void EnableMagicButton(int playerId) {}

@@ -88,8 +88,27 @@ public:
 
     /// Balls a new mover gets in this game type and round.
     int TurnBalls() const;
+    /// Balls each side starts with once the view binds the model; 0: the sides keep theirs.
+    int OpeningBalls() const;
+    /// Sets the side's special-magic limit for this game type (Blitz has limits of its own).
+    void ApplySpecialMagicLimit(PlayerModel& side) const;
 
 private:
+    struct TypeRules;
+    /// The row of the game type in the table of per-type rules.
+    static const TypeRules& RulesOf(vq::GameType type);
+
+    // The sides and the computer's strength of each game type.
+    void SetupDuel(MatchHub& hub);
+    void SetupBlitz(MatchHub& hub);
+    void SetupCasual(MatchHub& hub);
+    void SetupTournament(MatchHub& hub);
+    void SetupFriend(MatchHub& hub);
+    void SetupTutorial(MatchHub& hub);
+    /// The local player's side alone (practice, the daily challenge).
+    void SetupLocalSide(MatchHub& hub);
+    void SetupBattleRoyale(MatchHub& hub);
+    void SetupLocalGame(MatchHub& hub);
     void SetupBot(MatchHub& hub);
     void SetupTournamentBot(const vq::Tournament& tournament);
     void SetupTwoSides(MatchHub& hub);

@@ -92,6 +92,16 @@ void GameView::WireDisplays(bool on) {
 }
 
 void GameView::ForwardEmote(int emoteId, int playerId) { EmoteSend.Invoke(emoteId, playerId); }
+
+int GameView::EmotesCount() const {
+    for (const auto& ref : PlayersView)
+        if (const PlayerView* d = ref.get()) return d->GetEmotesCount();
+    return 0;
+}
+
+void GameView::ShowEmote(int playerId, int emoteId) {
+    if (PlayerView* d = Display(playerId)) d->OnEmoteClick(emoteId);
+}
 void GameView::ForwardSpecialMagic(int playerId) { SpecialMagicActivate.Invoke(playerId); }
 
 // Binding ------------------------------------------------------------------------------------------------
@@ -108,11 +118,7 @@ void GameView::ApplyModel(GameModel* model) {
 void GameView::Init() {
     GameModel& m = *gameModel;
     const vq::GameType type = m.GameType;
-    auto limit = [type](PlayerModel& side) {
-        vq::Player& p = *side.Player;
-        p.SpecialMagicLimit = type == vq::GameType::Blitz ? p.BlitzSpecialMagicLimit : p.CommonSpecialMagicLimit;
-    };
-    limit(m.Player(0));
+    m.ApplySpecialMagicLimit(m.Player(0));
     if (PlayerView* d = Display(0)) d->ApplyModel(&m.Player(0));
     turn = m.Turn();
     round = m.Round();
@@ -124,7 +130,7 @@ void GameView::Init() {
             d->HideCardsAndSliders();
             d->gameObject()->SetActive(false);
         }
-        if (type == vq::GameType::DailyChallenge) m.Player(0).SetBallsLeft(1);
+        if (m.OpeningBalls() > 0) m.Player(0).SetBallsLeft(m.OpeningBalls());
         if (type == vq::GameType::Tutorial) {
             SetHolesRoundColor();
             const std::vector<Hole*>& all = Holes();
@@ -136,10 +142,7 @@ void GameView::Init() {
             Show(PracticePopup, true);
         }
     } else {
-        int balls = 0;
-        if (type == vq::GameType::Blitz) balls = 20;
-        if (type == vq::GameType::OneVsOneCasual) balls = 5;
-        if (type == vq::GameType::BattleRoyale) balls = 17;
+        const int balls = m.OpeningBalls();
         if (balls > 0) {
             m.Player(0).SetBallsLeft(balls);
             m.Player(1).SetBallsLeft(balls);
@@ -152,7 +155,7 @@ void GameView::Init() {
             Show(Player1Info, false);
             Show(BattleRoyaleElements, true);
         }
-        limit(m.Player(1));
+        m.ApplySpecialMagicLimit(m.Player(1));
         if (PlayerView* d = Display(1)) d->ApplyModel(&m.Player(1));
         SetHolesRoundColor();
         SetRound();

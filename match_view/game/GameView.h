@@ -143,6 +143,9 @@ public:
     void SetOutOfBallsPopup(bool shown) override;
     void SetAdPopup(bool shown) override;
     void ShowNormalBalls(int playerId) override;
+    /// The first player display's emotes.
+    int EmotesCount() const override;
+    void ShowEmote(int playerId, int emoteId) override;
     void EnableMagicButton(int playerId) override;
     void ShowHoleScore(int holeId, int points) override;
     void SetGreenTubeScoreView(bool active) override;

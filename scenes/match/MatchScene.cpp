@@ -86,12 +86,8 @@ void RegisterMatchScene() {
         return BuildGameView(root, lane, viewParts);
     };
     setup.configure = [](GameController& c) {
-        std::vector<PlayerView*> displays;
-        if (auto* view = dynamic_cast<GameView*>(c.GameView)) {
-            for (auto& d : view->PlayersView) displays.push_back(d.get());
-            AddResults(c, *view);
-        }
-        AddComputerOpponent(c, displays);
+        if (auto* view = dynamic_cast<GameView*>(c.GameView)) AddResults(c, *view);
+        AddComputerOpponent(c);
     };
     RegisterGameScene(setup);
 }

@@ -99,13 +99,9 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 33; ++i) emotes->Emotes.emplace_back(vq::EmoteSO::Data{.id = i, .isFree = false, .coinsPrice = 0, .emoteImg = "Emotes/Emote" + std::to_string(i % 12)});
         setup.makeView = vq::GameViewMaker({&hub, nullptr, emotes, nullptr});
         setup.configure = [&](vq::GameController& c) {
-            auto* view = dynamic_cast<vq::GameView*>(c.GameView);
-            std::vector<vq::PlayerView*> displays;
-            if (view) {
-                for (auto& d : view->PlayersView) displays.push_back(d.get());
+            if (auto* view = dynamic_cast<vq::GameView*>(c.GameView))
                 view->onBeginResultSequence = [&results] { ++results; };
-            }
-            vq::AddComputerOpponent(c, displays)->PlaysBothSides = true;
+            vq::AddComputerOpponent(c)->PlaysBothSides = true;
         };
         vq::scenes::RegisterGameScene(setup);
         engine::WindowOptions w;

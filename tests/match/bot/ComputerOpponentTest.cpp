@@ -36,7 +36,7 @@ protected:
             Build();
             magics.c = c;
             c->magics = &magics;
-            bot = vq::AddComputerOpponent(*c, {});
+            bot = vq::AddComputerOpponent(*c);
         });
     }
 
@@ -286,8 +286,12 @@ protected:
                 bot->OnEmoteSend(e, p);  // as the match view passes it on to the controller
             });
             displays.push_back(d);
-            bot->PlayersView.emplace_back(d);
         }
+        // The match view shows the computer's emotes on these displays.
+        view.emotesCount = [this] { return displays.front()->GetEmotesCount(); };
+        view.showEmote = [this](int side, int emoteId) {
+            if (side >= 0 && side < static_cast<int>(displays.size())) displays[static_cast<std::size_t>(side)]->OnEmoteClick(emoteId);
+        };
     }
     /// Lets every display take the next emote at once.
     void FreeDisplays() {
@@ -456,7 +460,8 @@ TEST_F(EmoteTest, NoComputerEmotesOutsideItsGameTypes) {
         RunSeconds(6);
         EXPECT_TRUE(shown.empty());
         displays.clear();
-        bot->PlayersView.clear();
+        view.emotesCount = nullptr;
+        view.showEmote = nullptr;
     }
 }
 
@@ -508,7 +513,7 @@ TEST_F(BotTest, PlayingBothSidesTheComputerThrowsForTheLocalSideToo) {
     hub.player1.GamesPlayed = 3;  // side 0 opens
     engine::SceneManager::RegisterScene("BothSides", [this] {
         Build();
-        bot = vq::AddComputerOpponent(*c, {});
+        bot = vq::AddComputerOpponent(*c);
         bot->PlaysBothSides = true;
         bot->SideStrengths = {vq::ComputerOpponent::SideStrength{vq::ComputerOpponent::Strength::Strong, 0},
                               vq::ComputerOpponent::SideStrength{vq::ComputerOpponent::Strength::Weak, 400}};

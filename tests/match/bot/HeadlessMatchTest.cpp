@@ -38,13 +38,9 @@ struct Match {
         setup.hub = &hub;
         setup.makeView = vq::GameViewMaker({&hub, nullptr, emotes(), nullptr});
         setup.configure = [this, bothSides](vq::GameController& c) {
-            auto* view = dynamic_cast<vq::GameView*>(c.GameView);
-            std::vector<vq::PlayerView*> displays;
-            if (view) {
-                for (auto& d : view->PlayersView) displays.push_back(d.get());
+            if (auto* view = dynamic_cast<vq::GameView*>(c.GameView))
                 view->onBeginResultSequence = [this] { ++results; };
-            }
-            bot = vq::AddComputerOpponent(c, displays);
+            bot = vq::AddComputerOpponent(c);
             bot->PlaysBothSides = bothSides;
             if (strengths) bot->SideStrengths = {(*strengths)[0], (*strengths)[1]};
             controller = &c;

@@ -75,11 +75,18 @@ public:
     void SetSurrenderPopup(bool shown) override { surrenderNotices += shown ? 1 : 0; }
     void SetOutOfBallsPopup(bool shown) override { outOfBalls = shown; }
     void SetGreenTubeScoreView(bool active) override { greenView.push_back(active); }
+    int EmotesCount() const override { return emotesCount ? emotesCount() : 0; }
+    void ShowEmote(int playerId, int emoteId) override {
+        if (showEmote) showEmote(playerId, emoteId);
+    }
 
     int applied = 0, results = 0, twoBlue = 0, royaleScore = 0, rematchPopups = 0, surrenderNotices = 0;
     bool localFirst = false, eliminated = false, outOfBalls = false;
     std::vector<int> dailyPopups, tutorialPopups, stickers, flyTexts;
     std::vector<bool> greenView;
+    /// Player displays of a test that has them.
+    std::function<int()> emotesCount;
+    std::function<void(int, int)> showEmote;
 };
 
 class FakeDrop : public vq::MatchDrop {
