@@ -227,6 +227,7 @@ void Engine::ProcessDestroys() {
             Object* o = ref.get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) {
+                if (go->freeing_) continue;  // already taken apart with an ancestor in this pass
                 // The whole subtree, parents before children.
                 std::vector<GameObject*> sub;
                 std::vector<GameObject*> stack{go};
@@ -234,6 +235,7 @@ void Engine::ProcessDestroys() {
                     GameObject* g = stack.back();
                     stack.pop_back();
                     g->destroyPending_ = true;
+                    g->freeing_ = true;
                     sub.push_back(g);
                     auto& ch = g->transform_->children();
                     for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
@@ -249,6 +251,7 @@ void Engine::ProcessDestroys() {
                 goners.insert(goners.end(), sub.begin(), sub.end());
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 GameObject* g = c->gameObject_;
+                if (g->freeing_) continue;  // goes with its object
                 DestroyComponentNow(c);
                 behavioursDirty_ = true;
                 std::erase(behaviours_, c);
@@ -258,10 +261,33 @@ void Engine::ProcessDestroys() {
             }
         }
         if (!goners.empty()) {
-            std::erase_if(behaviours_, [](Component* c) { return c->gameObject_->destroyPending_; });
-            // Free children before parents; destructors only clear tokens.
-            std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+            std::erase_if(behaviours_, [](Component* c) { return c->gameObject_->freeing_; });
+            FreeObjects(goners);
         }
+    }
+}
+
+void Engine::FreeObjects(const std::vector<GameObject*>& goners) {
+    // Out of the live list first (the others keep creation order); objects destroyed by an OnDestroy of this
+    // pass stay until the next pass has run their own OnDestroy.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i]->freeing_) {
+            (void)objects_[i].release();  // owned by the walk below
+            continue;
+        }
+        if (i != kept) objects_[kept] = std::move(objects_[i]);
+        ++kept;
+    }
+    objects_.resize(kept);
+    // Destructors do real work (physics, audio, loaders) and may reach their parent or their siblings. The
+    // goners list each subtree parents before children, so walking it backwards frees every child before its
+    // parent, and each object leaves its parent's child list as it goes: a destructor finds its parent alive and
+    // only live siblings under it.
+    for (auto it = goners.rbegin(); it != goners.rend(); ++it) {
+        std::unique_ptr<GameObject> g(*it);
+        if (Transform* p = g->transform_->parent()) p->RemoveChild(g->transform_);
+        g.reset();
     }
 }
 

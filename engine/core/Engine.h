@@ -153,6 +153,8 @@ private:
     void Deactivate(Component* c);
     void MarkDestroy(Object* obj);
     void ProcessDestroys();
+    /// Frees the objects taken apart in one destroy pass, children before parents.
+    void FreeObjects(const std::vector<GameObject*>& goners);
     void DestroyComponentNow(Component* c);
     void KillRoutinesOf(const Component* c);
     void KillRoutinesOfSubtree(GameObject* go);

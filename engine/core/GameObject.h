@@ -107,6 +107,7 @@ private:
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyPending_ = false;
+    bool freeing_ = false;  // taken apart in this destroy pass; freed at its end
 };
 
 template <class T>

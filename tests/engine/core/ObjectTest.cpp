@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 
@@ -7,6 +9,30 @@ using namespace engine;
 
 namespace {
 class Marker : public Component {};
+
+/// Notes, as it is freed, its parent and the children still under that parent.
+class ReachesParent : public Component {
+public:
+    static inline std::vector<std::string>* out = nullptr;
+    ~ReachesParent() override {
+        std::string s = name() + " under ";
+        Transform* p = transform()->parent();
+        s += p ? p->gameObject()->name + ":" : "none:";
+        if (p)
+            for (Transform* c : p->children()) s += " " + c->gameObject()->name;
+        out->push_back(s);
+    }
+};
+
+/// Destroys another object when it is destroyed.
+class TakesAlong : public Journal {
+public:
+    Ref<GameObject> other;
+    void OnDestroy() override {
+        Journal::OnDestroy();
+        Object::Destroy(other.get());
+    }
+};
 }  // namespace
 
 TEST_F(EngineTest, ActiveInHierarchyFollowsParents) {
@@ -99,4 +125,45 @@ TEST_F(EngineTest, DelayedDestroyWaitsForGameTime) {
     EXPECT_TRUE(go);
     eng.RunFor(0.2);
     EXPECT_FALSE(go);
+}
+
+TEST_F(EngineTest, DestroyedObjectsAreFreedChildrenFirstAndFindTheirParentAlive) {
+    std::vector<std::string> freed;
+    ReachesParent::out = &freed;
+    auto* keep = GameObject::Create("keep");
+    auto* p = GameObject::Create("p", keep->transform());
+    auto* a = GameObject::Create("a", p->transform());
+    auto* a1 = GameObject::Create("a1", a->transform());
+    auto* b = GameObject::Create("b", p->transform());
+    for (GameObject* g : {p, a, a1, b}) g->AddComponent<ReachesParent>();
+    Object::Destroy(p);
+    eng.Step(0.016f);
+    // Each goes after its children and leaves its parent's list as it goes.
+    EXPECT_EQ(freed, (std::vector<std::string>{"b under p: a", "a1 under a:", "a under p:", "p under none:"}));
+    EXPECT_EQ(keep->transform()->childCount(), 0);
+    EXPECT_EQ(eng.AllObjects(), std::vector<GameObject*>{keep});
+    ReachesParent::out = nullptr;
+}
+
+TEST_F(EngineTest, EveryDestroyedObjectHearsOnDestroyOnce) {
+    std::vector<std::string> journal;
+    Journal::out = &journal;
+    // One object destroys another from its OnDestroy; a child is destroyed with its parent and by itself.
+    auto* first = GameObject::Create("first");
+    auto* second = GameObject::Create("second");
+    first->AddComponent<TakesAlong>()->other = second;
+    second->AddComponent<Journal>();
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child", parent->transform());
+    parent->AddComponent<Journal>();
+    Ref<Journal> childPart = child->AddComponent<Journal>();
+    Object::Destroy(first);
+    Object::Destroy(parent);
+    Object::Destroy(child);
+    Object::Destroy(childPart.get());
+    eng.Step(0.016f);
+    for (const char* n : {"first", "second", "parent", "child"})
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(n) + ":OnDestroy"), 1) << n;
+    EXPECT_TRUE(eng.AllObjects().empty());
+    Journal::out = nullptr;
 }
