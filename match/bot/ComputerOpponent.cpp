@@ -1,7 +1,6 @@
 #include "match/bot/ComputerOpponent.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -36,9 +35,9 @@ ComputerOpponent* AddComputerOpponent(GameController& controller) {
 }
 
 void ComputerOpponent::Awake() {
+    // A seeded run replays its emotes; an unseeded one takes its stream from the engine's random byte source.
     const engine::Engine* e = engine::Engine::TryCurrent();
-    const auto seed = e && e->seed() ? static_cast<int>(*e->seed()) : static_cast<int>(std::random_device{}());
-    emoteRandom_ = engine::SystemRandom(seed ^ 0x5bd1e995);
+    emoteRandom_ = e && e->seed() ? engine::SystemRandom(static_cast<int>(*e->seed()) ^ 0x5bd1e995) : engine::SystemRandom();
 }
 
 GameModel* ComputerOpponent::Model() const {

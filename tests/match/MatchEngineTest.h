@@ -1,5 +1,5 @@
 #pragma once
-// A seeded headless engine and a hub of the match's own, for match tests.
+// A seeded headless engine (or one with other options) and a hub of the match's own, for match tests.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,11 @@
 
 class MatchEngineTest : public ::testing::Test {
 protected:
-    MatchEngineTest() { engine::Debug::SetStderrEnabled(false); }
+    MatchEngineTest() : MatchEngineTest(Seeded()) {}
+    /// An engine with other options (an unseeded run).
+    explicit MatchEngineTest(engine::EngineOptions options) : eng(std::move(options)) {
+        engine::Debug::SetStderrEnabled(false);
+    }
     ~MatchEngineTest() override { engine::Debug::SetStderrEnabled(true); }
 
     static engine::EngineOptions Seeded() {

@@ -30,7 +30,8 @@ public:
 
 class BotTest : public matchtest::ControllerTest {
 protected:
-    BotTest() {
+    BotTest() : BotTest(Seeded()) {}
+    explicit BotTest(engine::EngineOptions options) : ControllerTest(std::move(options)) {
         hub.player1.TournamentData.IsFirstMove = false;  // the computer opens a tournament match
         engine::SceneManager::RegisterScene("BotMatch", [this] {
             Build();
@@ -272,6 +273,8 @@ TEST_F(AimTest, ASeededMatchAimsTheSameWay) {
 
 class EmoteTest : public BotTest {
 protected:
+    EmoteTest() = default;
+    explicit EmoteTest(engine::EngineOptions options) : BotTest(std::move(options)) {}
     /// Binds a display to each side and records what each shows.
     void Displays() {
         auto catalogue = std::make_shared<vq::EmoteConfig>();
@@ -292,6 +295,19 @@ protected:
         view.showEmote = [this](int side, int emoteId) {
             if (side >= 0 && side < static_cast<int>(displays.size())) displays[static_cast<std::size_t>(side)]->OnEmoteClick(emoteId);
         };
+    }
+    /// The spontaneous emotes of a new tournament match in 40 tries, with budget to spare.
+    std::vector<std::pair<int, int>> EmotesOfAMatch() {
+        shown.clear();
+        displays.clear();
+        StartBotMatch(GameType::Tournament);
+        Displays();
+        side(1).EmotionsLeftTotal = side(1).EmotionsLeftInRound = 1000;
+        for (int i = 0; i < 40; ++i) {
+            bot->SendBotEmote();
+            FreeDisplays();
+        }
+        return shown;
     }
     /// Lets every display take the next emote at once.
     void FreeDisplays() {
@@ -330,6 +346,33 @@ TEST_F(EmoteTest, SpontaneousEmotesSpendTheBudget) {
     }
     EXPECT_EQ(shown.size(), 3u) << "the match's budget runs out";
     EXPECT_EQ(side(1).EmotionsLeftTotal, 0);
+}
+
+/// A run without a seed.
+class UnseededEmoteTest : public EmoteTest {
+protected:
+    UnseededEmoteTest() : EmoteTest(engine::EngineOptions{}) {}
+};
+
+TEST_F(EmoteTest, ASeededRunReplaysItsEmotes) {
+    const auto first = EmotesOfAMatch();
+    ASSERT_GT(first.size(), 5u);
+    EXPECT_EQ(EmotesOfAMatch(), first);
+}
+
+TEST_F(UnseededEmoteTest, AnUnseededRunDrawsItsEmotesFromTheEnginesByteSource) {
+    ASSERT_FALSE(eng.seed());
+    // The byte source stands in for the system's: the same bytes make the same emotes, others make others.
+    engine::CryptoRandom::SeedAll(7);
+    const auto first = EmotesOfAMatch();
+    engine::CryptoRandom::SeedAll(7);
+    const auto again = EmotesOfAMatch();
+    engine::CryptoRandom::SeedAll(8);
+    const auto other = EmotesOfAMatch();
+    engine::CryptoRandom::SetFactory({});
+    ASSERT_GT(first.size(), 5u);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
 }
 
 TEST_F(EmoteTest, NoSpontaneousEmoteInACasualMatch) {

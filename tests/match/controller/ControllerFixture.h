@@ -157,7 +157,8 @@ inline constexpr int kHolePoints[7] = {100, 50, 100, 40, 30, 20, 10};
 
 class ControllerTest : public MatchEngineTest {
 protected:
-    ControllerTest() {
+    ControllerTest() : ControllerTest(Seeded()) {}
+    explicit ControllerTest(engine::EngineOptions options) : MatchEngineTest(std::move(options)) {
         hub.player1.GamesPlayed = 20;
         hub.player1.SelectedBallId = 0;
         hub.player2.SelectedBallId = 0;
