@@ -19,6 +19,7 @@ void PlayAudioEvent::Play() {
         audio->PlayMusic(audioEventName, -1);
         return;
     }
+    LetGoOfSource();  // a new play's source replaces the one held
     AudioSourceController* sc = audio->PlaySFX(audioEventName, 0, false, nullptr);
     sourceController_ = sc;
     if (!sc) return;
@@ -47,17 +48,25 @@ void PlayAudioEvent::LateUpdate() {
     if (lerpSoundOnPlayerDistance && updateLerpRuntime && sourceController_) ApplyDistance();
 }
 
-void PlayAudioEvent::OnSourceReleased(AudioSourceController*) {
+void PlayAudioEvent::OnSourceReleased(AudioSourceController* controller) {
     AudioSourceController* sc = sourceController_.get();
-    if (!sc) return;
+    if (!sc || controller != sc) {
+        // Not the source held: not this component's sound any more.
+        if (controller) controller->onStopped.Remove(this, &PlayAudioEvent::OnSourceReleased);
+        return;
+    }
     if (!isLoop_) {
         Stop();
         return;
     }
     // The looping effect lost its source (recycled, or stopped by a stop-all): it goes on elsewhere.
-    sc->onStopped.Remove(this, &PlayAudioEvent::OnSourceReleased);
-    sourceController_.reset();
+    LetGoOfSource();
     Play();
+}
+
+void PlayAudioEvent::LetGoOfSource() {
+    if (AudioSourceController* sc = sourceController_.get()) sc->onStopped.Remove(this, &PlayAudioEvent::OnSourceReleased);
+    sourceController_.reset();
 }
 
 void PlayAudioEvent::Stop() {

@@ -38,7 +38,10 @@ public:
     static float DistanceFactor(float distance, float maxDistance);
 
 private:
+    /// A stopped report: handled only from the source held.
     void OnSourceReleased(AudioSourceController* controller);
+    /// Detaches from the source held and forgets it.
+    void LetGoOfSource();
     void ApplyDistance();
 
     bool isLoop_ = false;

@@ -179,6 +179,55 @@ TEST_F(PlayEventTest, ALoopingEffectComesBackOnANewSourceUntilStopped) {
     EXPECT_TRUE(ac->nowPlaying.empty());
 }
 
+TEST_F(PlayEventTest, OnlyTheHeldSourcesEndStopsTheComponent) {
+    WriteSfx("Boom", 1.0f);
+    Boot();
+    auto* p = Make<PlayAudioEvent>([](PlayAudioEvent& x) { x.audioEventName = "Boom"; });
+    int stopped = 0;
+    p->OnStopped.Add([&] { ++stopped; });
+    p->Activate();
+    Frames(4);
+    AudioSourceController* first = p->sourceController();
+    p->Activate();  // a second play, 0.5 s later, on another source
+    AudioSourceController* second = p->sourceController();
+    ASSERT_TRUE(first && second);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(first->onStopped.size(), 1u);  // the audio controller's handler only
+    Frames(6);
+    EXPECT_FALSE(first->IsPlaying());  // the first sound is over
+    EXPECT_TRUE(second->IsPlaying());  // and does not cut the second short
+    EXPECT_EQ(stopped, 0);
+    Frames(4);
+    EXPECT_FALSE(second->IsPlaying());
+    EXPECT_EQ(stopped, 1);
+    EXPECT_TRUE(p->isStopped());
+}
+
+TEST_F(PlayEventTest, ASourceLetGoCarriesNoHandlerToItsNextSound) {
+    WriteSfx("Boom", 1.0f);
+    WriteSfx("Other", 0.5f);
+    AudioController* ac = Boot();
+    auto* p = Make<PlayAudioEvent>([](PlayAudioEvent& x) { x.audioEventName = "Boom"; });
+    p->Activate();
+    Frames(1);
+    AudioSourceController* first = p->sourceController();
+    p->Activate();
+    p->Stop();  // the second sound stops; the first plays on, no longer the component's
+    Frames(12);
+    ASSERT_FALSE(first->IsPlaying());
+    EXPECT_TRUE(first->onStopped.empty());  // back in the pool with nothing attached
+
+    AudioSourceController* other = ac->PlaySFX("Other");  // an unrelated sound on that pooled source
+    ASSERT_EQ(other, first);
+    p->Activate();
+    AudioSourceController* held = p->sourceController();
+    ASSERT_TRUE(held);
+    Frames(6);
+    EXPECT_FALSE(other->IsPlaying());
+    EXPECT_TRUE(held->IsPlaying());  // the unrelated sound's end leaves the component's sound alone
+    EXPECT_FALSE(p->isStopped());
+}
+
 TEST_F(PlayEventTest, StopOnDisable) {
     WriteSfx("Engine", 1.0f, R"(, "loop": true)");
     Boot();
