@@ -63,6 +63,7 @@ engine::Routine AudioSourceController::PlayRoutine(float fadeInTime) {
 }
 
 void AudioSourceController::ClipFinished() {
+    if (isFadingOut) return;  // the fade-out under way ends the sound and reports it
     if (audio && audio->IsSequence()) {
         int next = clipIndex + 1;
         int count = static_cast<int>(audio->Clips().size());
@@ -106,6 +107,8 @@ engine::Routine AudioSourceController::StopRoutine(float fadeOutTime) {
 }
 
 void AudioSourceController::StopNow() {
+    // A stop does not end the play routine; its clip end finds the sound stopped and reported already.
+    if (!isPlaying_) return;
     isFadingOut = false;
     if (auto* src = source.get()) {
         src->Stop();

@@ -223,7 +223,7 @@ TEST_F(SourceControllerTest, VolumeAndPitchChangesFollowTheEvent) {
 }
 
 // Stopping does not end the play routine: a source stopped during its delay is told to play when the delay
-// ends (with its clip gone, nothing sounds), and the routine's clip-end step reports a second stop.
+// ends (with its clip gone, nothing sounds), and the routine's clip-end step finds the stop reported already.
 TEST_F(SourceControllerTest, StopDuringTheDelayLeavesThePlayRoutineRunning) {
     sc->Play(Sfx("Late", 0.5f, R"(, "delay": 0.5)"), 0);
     Frames(1);
@@ -231,5 +231,43 @@ TEST_F(SourceControllerTest, StopDuringTheDelayLeavesThePlayRoutineRunning) {
     EXPECT_EQ(stopped, 1);
     Frames(8);
     EXPECT_TRUE(Played().empty());
-    EXPECT_EQ(stopped, 2);
+    EXPECT_EQ(stopped, 1);
+}
+
+// A one-shot faded out reports its stop once, whether the fade or the clip ends first; a sequence being faded
+// out starts no further clip. Either way the source can be played and stopped again.
+TEST_F(SourceControllerTest, AFadedOutOneShotReportsItsStopOnce) {
+    WriteClip("Audio/SFX/Part1", 0.5f);
+    WriteClip("Audio/SFX/Part2", 0.5f);
+    WriteResource("Audio/SFX/Parts.json",
+                  R"({"clips": ["Audio/SFX/Part1", "Audio/SFX/Part2"], "mixerGroup": "SFX", "isSequence": true})");
+    struct Case {
+        const char* name;
+        std::shared_ptr<AudioEvent> event;
+        float fade;
+        int stoppedAtFrame;  // frames after the stop, at 1/8 s
+    };
+    const Case cases[] = {
+        {"fade ends first", Sfx("Short", 1.0f, R"(, "volume": 0.5)"), 0.25f, 2},
+        {"clip ends first", Sfx("Long", 1.0f, R"(, "volume": 0.5)"), 2.0f, 16},
+        {"sequence", Resources::Load<AudioEvent>("Audio/SFX/Parts"), 1.0f, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.event);
+        stopped = 0;
+        sc->Play(c.event, 0);
+        Frames(2);  // a quarter into the sound
+        const std::size_t plays = Played().size();
+        sc->Stop(c.fade);
+        Frames(c.stoppedAtFrame - 1);
+        EXPECT_EQ(stopped, 0);
+        Frames(1);
+        EXPECT_EQ(stopped, 1);
+        EXPECT_FALSE(sc->IsPlaying());
+        Frames(24);
+        EXPECT_EQ(stopped, 1);
+        EXPECT_EQ(Played().size(), plays);
+        EXPECT_FALSE(sc->IsFadingOut());
+    }
 }
