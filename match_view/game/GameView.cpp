@@ -117,38 +117,27 @@ void GameView::ApplyModel(GameModel* model) {
 
 void GameView::Init() {
     GameModel& m = *gameModel;
-    const vq::GameType type = m.GameType;
+    const Look& look = ModelLook();
     m.ApplySpecialMagicLimit(m.Player(0));
     if (PlayerView* d = Display(0)) d->ApplyModel(&m.Player(0));
     turn = m.Turn();
     round = m.Round();
 
-    const bool oneSide = type == vq::GameType::Tutorial || type == vq::GameType::PracticeMode ||
-                         type == vq::GameType::DailyChallenge || m.Players.size() < 2;
-    if (oneSide) {
+    if (look.oneSide || m.Players.size() < 2) {
         if (PlayerView* d = Display(1)) {
             d->HideCardsAndSliders();
             d->gameObject()->SetActive(false);
         }
         if (m.OpeningBalls() > 0) m.Player(0).SetBallsLeft(m.OpeningBalls());
-        if (type == vq::GameType::Tutorial) {
-            SetHolesRoundColor();
-            const std::vector<Hole*>& all = Holes();
-            if (all.size() > 0 && all[0]) all[0]->SetHoleColor(false);
-            if (all.size() > 2 && all[2]) all[2]->SetHoleColor(true);
-        }
-        if (type == vq::GameType::PracticeMode) {
-            if (PlayerView* d = Display(1)) d->SetName("PRACTICE MODE");
-            Show(PracticePopup, true);
-        }
+        if (look.setUpOneSide) (this->*look.setUpOneSide)();
     } else {
         const int balls = m.OpeningBalls();
         if (balls > 0) {
             m.Player(0).SetBallsLeft(balls);
             m.Player(1).SetBallsLeft(balls);
         }
-        if (type == vq::GameType::Blitz) SetHolesMultiplies();
-        if (type == vq::GameType::BattleRoyale) {
+        if (look.holeMultipliers) SetHolesMultiplies();
+        if (look.battleRoyale) {
             Show(CommonHood, false);
             Show(BattleRoyaleHood, true);
             Show(CommonElements, false);
@@ -162,7 +151,19 @@ void GameView::Init() {
         ChangeTurn();
     }
     if (engine::Slider* t = Timer.get()) t->SetMaxValue(static_cast<float>(m.RoundTime));
-    if (type != vq::GameType::BattleRoyale) SetPlainText(TurnText, TurnName() + "'s TURN");
+    if (!look.battleRoyale) SetPlainText(TurnText, TurnName() + "'s TURN");
+}
+
+void GameView::SetUpTutorial() {
+    SetHolesRoundColor();
+    const std::vector<Hole*>& all = Holes();
+    if (all.size() > 0 && all[0]) all[0]->SetHoleColor(false);
+    if (all.size() > 2 && all[2]) all[2]->SetHoleColor(true);
+}
+
+void GameView::SetUpPractice() {
+    if (PlayerView* d = Display(1)) d->SetName("PRACTICE MODE");
+    Show(PracticePopup, true);
 }
 
 void GameView::OnObjectChanged(Observable* model) {
@@ -186,25 +187,15 @@ void GameView::UpdateView(GameModel& model) {
 
 void GameView::SetRound() {
     if (!gameModel) return;
-    const vq::GameType type = gameModel->GameType;
     const int r = gameModel->Round();
-    const bool royale = type == vq::GameType::BattleRoyale;
+    const bool royale = ModelLook().battleRoyale;
     std::vector<engine::Ref<engine::Image>>& markers = royale ? BattleRoyaleRounds : Rounds;
     std::vector<engine::Ref<engine::Text>>& labels = royale ? BattleRoyaleRoundsTxt : RoundsTxt;
     auto showMarker = [&markers](std::size_t i, bool shown) {
         if (i < markers.size() && markers[i]) markers[i]->gameObject()->SetActive(shown);
     };
-    if (type == vq::GameType::Blitz) {
-        if (r <= 2) {
-            showMarker(2, false);
-            showMarker(3, false);
-        } else if (r == 3) {
-            showMarker(2, true);
-        } else {
-            showMarker(3, true);
-        }
-    }
-    if (type == vq::GameType::OneVsOneCasual) showMarker(3, r > 3);
+    // Markers past a short match's last round show once its tie-break rounds reach them.
+    for (int i = ModelLook().firstTieBreakMarker; i < 4; ++i) showMarker(static_cast<std::size_t>(i), r > i);
     if (r >= 1 && r <= 4) {
         for (auto& marker : markers)
             if (marker) marker->SetSprite(RoundsImg[0]);
@@ -221,7 +212,7 @@ void GameView::SetRound() {
 
 void GameView::ChangeTurn() {
     if (!gameModel) return;
-    const bool royale = gameModel->GameType == vq::GameType::BattleRoyale;
+    const bool royale = ModelLook().battleRoyale;
     if (!royale)
         if (PlayerView* d = Display(gameModel->PlayerTurnId())) d->ResetBalls();
     ShowChangeTurnPopup();
@@ -233,7 +224,7 @@ void GameView::ChangeTurn() {
 }
 
 void GameView::PlayTurnSound() {
-    if (!gameModel || gameModel->GameType == vq::GameType::BattleRoyale) return;
+    if (!gameModel || ModelLook().battleRoyale) return;
     Services().PlaySFX(gameModel->PlayerTurnId() == 0 ? "YourTurn" : "OponnentsTurn");
 }
 
@@ -258,9 +249,7 @@ void GameView::ShowChangeTurnPopup() {
         gone.delay = 1.5f;
         engine::Tween::ScaleTo(banner, gone);
     }
-    const vq::GameType type = gameModel->GameType;
-    const bool vibrating = type == vq::GameType::OneVsOne || type == vq::GameType::Tournament || type == vq::GameType::Blitz;
-    if (vibrating && !TurnSide().IsBot() && engine::PlayerPrefs::GetInt(PlayerView::MutedVibrationKey, 0) != 1)
+    if (ModelLook().vibratesOnTurn && !TurnSide().IsBot() && engine::PlayerPrefs::GetInt(PlayerView::MutedVibrationKey, 0) != 1)
         engine::Handheld::Vibrate();
 }
 
@@ -280,7 +269,7 @@ void GameView::LoadTheme(int themeId, bool isLoadNew) { StartCoroutine(LoadTheme
 
 engine::Routine GameView::LoadThemeRoutine(int themeId, bool isLoadNew) {
     if (engine::Image* header = UIHeaderBg.get(); header && !UISprites.empty()) {
-        if (HubGameType() == vq::GameType::BattleRoyale)
+        if (LookOf(HubGameType()).battleRoyale)
             header->SetSprite(UISprites.back());
         else if (themeId >= 0 && themeId < static_cast<int>(UISprites.size()))
             header->SetSprite(UISprites[static_cast<std::size_t>(themeId)]);

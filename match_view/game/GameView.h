@@ -163,6 +163,32 @@ public:
     void OnDestroy() override;
 
 private:
+    /// How the screen differs by game type; the rows are in GameViewLook.cpp.
+    struct Look {
+        /// The battle royale's screen: its head-up layout, round markers, header and hole colours, and no turn
+        /// line or turn sounds.
+        bool battleRoyale = false;
+        /// Plain holes with multipliers (Blitz).
+        bool holeMultipliers = false;
+        /// A human mover's phone vibrates at the turn banner.
+        bool vibratesOnTurn = false;
+        /// The first of the four round markers that only shows in tie-break rounds; 4: none does.
+        int firstTieBreakMarker = 4;
+        /// Only the host deals the round's hole colours and sends them to the friend.
+        bool hostDealsColours = false;
+        /// One side only: the opponent's display is hidden.
+        bool oneSide = false;
+        /// The screen's set-up of a one-side game type, if it has one.
+        void (GameView::*setUpOneSide)() = nullptr;
+    };
+    static const Look& LookOf(vq::GameType type);
+    /// The look of the bound model's game type (the hub's before a model is bound).
+    const Look& ModelLook() const;
+    /// The tutorial's first hole marks.
+    void SetUpTutorial();
+    /// The practice's name line and notice.
+    void SetUpPractice();
+
     void Init();
     PlayerView* Display(int index) const;
     PlayerModel& TurnSide() const;

@@ -67,13 +67,14 @@ void GameView::BattleRoyaleRoundColours() {
 void GameView::SetHolesRoundColor() {
     if (!gameModel) return;
     GameModel& m = *gameModel;
-    const vq::GameType type = m.GameType;
-    if (type == vq::GameType::FriendGame && !m.Player(0).IsHost) return;
-    if (type == vq::GameType::BattleRoyale) {
+    const Look& look = ModelLook();
+    // A friend's round colours come from the host.
+    if (look.hostDealsColours && !m.Player(0).IsHost) return;
+    if (look.battleRoyale) {
         BattleRoyaleRoundColours();
         return;
     }
-    if (type == vq::GameType::Blitz) {
+    if (look.holeMultipliers) {
         ColourAll(holes, false);
         return;
     }
@@ -97,13 +98,13 @@ void GameView::SetHolesRoundColor() {
         if (h->id >= 0) roundColorMap[static_cast<std::size_t>(h->id)] = isRed;
         h->SetHoleColor(isRed);
     }
-    if (type == vq::GameType::FriendGame)
+    if (look.hostDealsColours)
         Services().SendMessage(SetHolesColorMessage(std::vector<bool>(roundColorMap.begin(), roundColorMap.end())));
 }
 
 void GameView::RestoreHolesRoundColor() {
     if (!gameModel) return;
-    if (gameModel->GameType == vq::GameType::BattleRoyale) {
+    if (ModelLook().battleRoyale) {
         BattleRoyaleRoundColours();
         return;
     }
