@@ -11,12 +11,6 @@ namespace {
 
 constexpr const char* MenuScene = "Menu";
 
-/// The game types whose results count in the profile's statistics.
-bool IsRanked(GameType type) {
-    return type == GameType::OneVsOne || type == GameType::Tournament || type == GameType::Blitz ||
-           type == GameType::OneVsOneCasual || type == GameType::BattleRoyale;
-}
-
 /// The tournament's final round index (before the win is counted) for its size; -1 for an unknown size.
 int FinalRound(int playersCount) {
     switch (playersCount) {
@@ -79,25 +73,24 @@ void GameViewResults::CheckDailyMissions() {
     Player& profile = hub->Player1();
     if (!profile.DailyMissionsData || !profile.DailyMissionsData->Missions) return;
     GameModel& m = *gameModel;
-    const GameType type = m.GameType;
     const bool twoRows = m.Players.size() >= 2;
     const PlayerModel* winner = twoRows ? &m.Player(m.PlayerWinId()) : nullptr;
     const PlayerModel* loser = twoRows ? &m.Player(GameModel::GetOpponentId(m.PlayerWinId())) : nullptr;
     const PlayerModel& local = m.Player(m.GetPlayerId());
     const bool localWon = winner && !winner->IsBot();
-    const bool duel = type == GameType::OneVsOne || type == GameType::Tournament || type == GameType::Blitz;
 
     for (const auto& mission : *profile.DailyMissionsData->Missions) {
         if (!mission || !mission->IsActive || mission->IsFinished) continue;
+        if (mission->MissionType != DailyMissionsType::TestTube && !Advances(mission->MissionType)) continue;
         switch (mission->MissionType) {
             case DailyMissionsType::Wins:
-                if (duel && localWon) ++mission->Progress;
+                if (localWon) ++mission->Progress;
                 break;
             case DailyMissionsType::Points:
-                if (type == GameType::OneVsOne && localWon) mission->Progress = winner->Score();
+                if (localWon) mission->Progress = winner->Score();
                 break;
             case DailyMissionsType::Characters: {
-                if (!duel || !localWon || !winner->Player) break;
+                if (!localWon || !winner->Player) break;
                 if (!mission->CharactersPlayed) mission->CharactersPlayed = NewList<int>();
                 auto& played = *mission->CharactersPlayed;
                 const int id = winner->Player->CharacterId;
@@ -107,23 +100,23 @@ void GameViewResults::CheckDailyMissions() {
                 break;
             }
             case DailyMissionsType::ScoreMoreOpponent:
-                if (duel && localWon) mission->Progress = winner->Score() - loser->Score();
+                if (localWon) mission->Progress = winner->Score() - loser->Score();
                 break;
             case DailyMissionsType::FriendMatch:
-                if (type == GameType::FriendGame && twoRows && m.PlayerWinId() == 0) mission->Progress = 1;
+                if (twoRows && m.PlayerWinId() == 0) mission->Progress = 1;
                 break;
             case DailyMissionsType::TestTube:
                 mission->Progress = local.TestTubesActivatedCount;
                 break;
             case DailyMissionsType::Tournament: {
-                if (type != GameType::Tournament || !twoRows) break;
+                if (!twoRows) break;
                 const vq::Tournament& t = hub->Tournament();
                 const bool wonFinal = localWon && t.Round == FinalRound(t.PlayersCount);
                 if (!localWon || wonFinal) ++mission->Progress;
                 break;
             }
             case DailyMissionsType::BlitzMatch:
-                if (type == GameType::Blitz && localWon) ++mission->Progress;
+                if (localWon) ++mission->Progress;
                 break;
         }
     }
@@ -145,27 +138,31 @@ void GameViewResults::PostWorldTourPoints(int points) {
 void GameViewResults::RecordLoss(int loser, int winner) {
     GameModel& m = *gameModel;
     Player& profile = hub->Player1();
-    const GameType type = m.GameType;
+    const Rules& rules = ModelRules();
     const int lost = m.Player(loser).Score();
-    const int won = m.Player(winner).Score();
     ++profile.WeekendPiggyData.GamesPlayed;
-    if (type == GameType::OneVsOne || type == GameType::Blitz) profile.WinStreak1vs1Blitz = 0;
+    if (rules.winStreak) profile.WinStreak1vs1Blitz = 0;
     profile.CurrentWinStreak = 0;
     profile.AllGamesScore += lost;
     profile.HighestGameScore = std::max(profile.HighestGameScore, lost);
+    if (rules.onLoss) (this->*rules.onLoss)(loser, winner);
+}
 
-    if (type == GameType::Tournament) {
-        vq::Tournament& t = hub->Tournament();
-        t.TournamentScore += m.Player(m.GetPlayerId()).Score();
-        profile.TournamentData.TournamentScore = lost;
-        if (t.Opponent) t.Opponent->TournamentData.TournamentScore = won;
-        ++t.Round;
-    }
-    if (type == GameType::OneVsOne && m.IsMonthlyEventGame) {
-        AddWorldTourTotals();
-        const int behind = m.Player(m.GetBotId()).Score() - m.Player(m.GetPlayerId()).Score();
-        PostWorldTourPoints(behind < 5100 ? 50 - behind / 100 : 0);
-    }
+void GameViewResults::TournamentLoss(int loser, int winner) {
+    GameModel& m = *gameModel;
+    vq::Tournament& t = hub->Tournament();
+    t.TournamentScore += m.Player(m.GetPlayerId()).Score();
+    hub->Player1().TournamentData.TournamentScore = m.Player(loser).Score();
+    if (t.Opponent) t.Opponent->TournamentData.TournamentScore = m.Player(winner).Score();
+    ++t.Round;
+}
+
+void GameViewResults::WorldTourLoss(int loser, int winner) {
+    GameModel& m = *gameModel;
+    if (!m.IsMonthlyEventGame) return;
+    AddWorldTourTotals();
+    const int behind = m.Player(m.GetBotId()).Score() - m.Player(m.GetPlayerId()).Score();
+    PostWorldTourPoints(behind < 5100 ? 50 - behind / 100 : 0);
 }
 
 void GameViewResults::RecordTournamentWin() {
@@ -195,65 +192,74 @@ void GameViewResults::RecordTournamentWin() {
 void GameViewResults::RecordWin(int winner, int loser) {
     GameModel& m = *gameModel;
     Player& profile = hub->Player1();
-    const GameType type = m.GameType;
+    const Rules& rules = ModelRules();
     const int won = m.Player(winner).Score();
     ++profile.Wins;
     ++profile.DailyGamesData.GamesWon;
     ++profile.WeekendPiggyData.GamesPlayed;
-    if (type == GameType::OneVsOne || type == GameType::Blitz) ++profile.WinStreak1vs1Blitz;
+    if (rules.winStreak) ++profile.WinStreak1vs1Blitz;
     ++profile.CurrentWinStreak;
     profile.LongestWinStreak = std::max(profile.LongestWinStreak, profile.CurrentWinStreak);
     profile.AllGamesScore += won;
     profile.HighestGameScore = std::max(profile.HighestGameScore, won);
+    if (rules.onWin) (this->*rules.onWin)(winner, loser);
+}
 
-    if (type == GameType::Tournament) {
-        RecordTournamentWin();
-        vq::Tournament& t = hub->Tournament();
-        t.TournamentScore += won;
-        profile.TournamentData.TournamentScore = won;
-        if (t.Opponent) t.Opponent->TournamentData.TournamentScore = m.Player(loser).Score();
-        ++t.Round;
+void GameViewResults::TournamentWin(int winner, int loser) {
+    GameModel& m = *gameModel;
+    const int won = m.Player(winner).Score();
+    RecordTournamentWin();
+    vq::Tournament& t = hub->Tournament();
+    t.TournamentScore += won;
+    hub->Player1().TournamentData.TournamentScore = won;
+    if (t.Opponent) t.Opponent->TournamentData.TournamentScore = m.Player(loser).Score();
+    ++t.Round;
+}
+
+void GameViewResults::CasualWin(int winner, int loser) { ++hub->Player1().Casual1VS1Wins; }
+
+void GameViewResults::WorldTourWin(int winner, int loser) {
+    GameModel& m = *gameModel;
+    if (!m.IsMonthlyEventGame) return;
+    AddWorldTourTotals();
+    MonthlyEventData& tour = hub->Player1().MonthlyEventData;
+    // The match start entered the day as lost.
+    if (tour.MonthlyEventGameResults && !tour.MonthlyEventGameResults->empty())
+        tour.MonthlyEventGameResults->back() = MonthlyEventGameResult::Win;
+    ++tour.GamesWon;
+    PostWorldTourPoints((m.Player(m.GetPlayerId()).Score() - m.Player(m.GetBotId()).Score()) / 10 + 100);
+}
+
+void GameViewResults::BattleRoyaleWin(int winner, int loser) {
+    Player& profile = hub->Player1();
+    OpenBanner(gameModel->Player(0), true);
+    switch (hub->BattleRoyale().PlayersCount) {
+        case 10:
+            ++profile.BattleRoyale10MatchWon;
+            ++profile.BattleRoyale10WinInRow;
+            break;
+        case 20:
+            ++profile.BattleRoyale20MatchWon;
+            ++profile.BattleRoyale20WinInRow;
+            ++profile.EventsWonTotal;
+            break;
+        case 40:
+            ++profile.BattleRoyale40MatchWon;
+            ++profile.BattleRoyale40WinInRow;
+            ++profile.EventsWonTotal;
+            break;
+        default: break;
     }
-    if (type == GameType::OneVsOneCasual) ++profile.Casual1VS1Wins;
-    if (type == GameType::OneVsOne && m.IsMonthlyEventGame) {
-        AddWorldTourTotals();
-        MonthlyEventData& tour = profile.MonthlyEventData;
-        // The match start entered the day as lost.
-        if (tour.MonthlyEventGameResults && !tour.MonthlyEventGameResults->empty())
-            tour.MonthlyEventGameResults->back() = MonthlyEventGameResult::Win;
-        ++tour.GamesWon;
-        PostWorldTourPoints((m.Player(m.GetPlayerId()).Score() - m.Player(m.GetBotId()).Score()) / 10 + 100);
-    }
-    if (type == GameType::BattleRoyale) {
-        OpenBanner(m.Player(0), true);
-        switch (hub->BattleRoyale().PlayersCount) {
-            case 10:
-                ++profile.BattleRoyale10MatchWon;
-                ++profile.BattleRoyale10WinInRow;
-                break;
-            case 20:
-                ++profile.BattleRoyale20MatchWon;
-                ++profile.BattleRoyale20WinInRow;
-                ++profile.EventsWonTotal;
-                break;
-            case 40:
-                ++profile.BattleRoyale40MatchWon;
-                ++profile.BattleRoyale40WinInRow;
-                ++profile.EventsWonTotal;
-                break;
-            default: break;
-        }
-        Services().UpdateBattleRoyaleLeaderboard(profile.BattleRoyale10MatchWon + profile.BattleRoyale20MatchWon +
-                                                 profile.BattleRoyale40MatchWon);
-    }
+    Services().UpdateBattleRoyaleLeaderboard(profile.BattleRoyale10MatchWon + profile.BattleRoyale20MatchWon +
+                                             profile.BattleRoyale40MatchWon);
 }
 
 engine::Routine GameViewResults::ShowWinPopup() {
     GameModel& m = *gameModel;
     Player& profile = hub->Player1();
-    const GameType type = m.GameType;
+    const Rules& rules = ModelRules();
 
-    if (type == GameType::PracticeMode) {
+    if (rules.bannerOnly) {
         OpenBanner(m.Player(0), true);
         co_return;
     }
@@ -265,7 +271,7 @@ engine::Routine GameViewResults::ShowWinPopup() {
     const int winner = m.PlayerWinId();
     const int loser = GameModel::GetOpponentId(winner);
 
-    if (type == GameType::FriendGame) {
+    if (rules.friendBanner) {
         const bool won = winner == 0;
         OpenBanner(m.Player(won ? winner : loser), won);
         Services().PlaySFX(won ? "Win" : "Loose");
@@ -274,11 +280,11 @@ engine::Routine GameViewResults::ShowWinPopup() {
         co_return;
     }
 
-    const bool ranked = IsRanked(type);
+    const bool ranked = rules.ranked;
     if (m.Player(winner).IsBot()) {
         if (ranked) RecordLoss(loser, winner);
         if (trophyManager) trophyManager->AddTrpohy(false, m.Player(m.GetPlayerId()));
-        if (type == GameType::BattleRoyale) {
+        if (rules.battleRoyale) {
             switch (hub->BattleRoyale().PlayersCount) {
                 case 10: profile.BattleRoyale10WinInRow = 0; break;
                 case 20: profile.BattleRoyale20WinInRow = 0; break;
@@ -300,7 +306,7 @@ engine::Routine GameViewResults::ShowWinPopup() {
         if (ranked) RecordWin(winner, loser);
         if (trophyManager) {
             // In a two-player game on one device the profile earns only what its own side did.
-            if (type == GameType::LocalGame)
+            if (rules.ownSideTrophies)
                 trophyManager->AddTrpohy(winner == 0, m.Player(0));
             else
                 trophyManager->AddTrpohy(true, m.Player(winner));
@@ -311,32 +317,23 @@ engine::Routine GameViewResults::ShowWinPopup() {
     }
 
     hub->SaveProfileData();
-    switch (type) {
-        case GameType::OneVsOne:
-        case GameType::Blitz:
-        case GameType::OneVsOneCasual: {
-            int& plays = type == GameType::OneVsOneCasual ? profile.GamesPlayedToAdCasual : profile.GamesPlayedToAd;
-            const int due = type == GameType::OneVsOneCasual ? 2 : 3;
-            if (Services().IsInterstitialLoaded() && plays >= due) {
-                plays = 0;
-                hub->SaveProfileData();
-                co_await ShowAdThenPopup(0);
-            } else {
-                co_await engine::WaitForSeconds{1.5f};
-                OpenRewardPopup();
-            }
-            break;
+    if (rules.adCounter) {
+        int& plays = profile.*rules.adCounter;
+        if (Services().IsInterstitialLoaded() && plays >= rules.adDue) {
+            plays = 0;
+            hub->SaveProfileData();
+            co_await ShowAdThenPopup(0);
+        } else {
+            co_await engine::WaitForSeconds{1.5f};
+            OpenRewardPopup();
         }
-        case GameType::BattleRoyale:
-            if (Services().IsInterstitialLoaded() && m.Round() == 4) {
-                co_await ShowAdThenPopup(2.0f);
-            } else {
-                co_await engine::WaitForSeconds{3.0f};
-                OpenRewardPopup();
-            }
-            break;
-        default:
-            break;
+    } else if (rules.battleRoyale) {
+        if (Services().IsInterstitialLoaded() && m.Round() == 4) {
+            co_await ShowAdThenPopup(2.0f);
+        } else {
+            co_await engine::WaitForSeconds{3.0f};
+            OpenRewardPopup();
+        }
     }
 }
 
@@ -351,16 +348,8 @@ engine::Routine GameViewResults::ShowAdThenPopup(float waitBefore) {
     });
 }
 
-RewardPopup* GameViewResults::PopupOf(GameType type) {
-    switch (type) {
-        case GameType::OneVsOneCasual: return EndGamePopupCasual.get();
-        case GameType::BattleRoyale: return EndGamePopupBattleRoyale.get();
-        default: return EndGamePopup.get();
-    }
-}
-
 void GameViewResults::OpenRewardPopup() {
-    RewardPopup* popup = PopupOf(gameModel->GameType);
+    RewardPopup* popup = (this->*ModelRules().popup).get();
     if (!popup) {
         // Without its popup the match could never be left.
         engine::Debug::LogError("No reward popup for this game type; back to the menu");

@@ -70,14 +70,50 @@ public:
     void OnDestroy() override;
 
 private:
+    /// How the end of a match differs by game type; the rows are in GameViewResultRules.cpp.
+    struct Rules {
+        /// The banner alone: no missions, records or popup (practice).
+        bool bannerOnly = false;
+        /// The local side's banner and sounds, no records (the friend match).
+        bool friendBanner = false;
+        /// Wins and losses count in the profile's statistics and records.
+        bool ranked = false;
+        /// The 1v1's and Blitz's win streak.
+        bool winStreak = false;
+        /// The battle royale's end: the eliminated stamp on a loss, its ad before the last round's popup.
+        bool battleRoyale = false;
+        /// On one device the profile earns only the trophies of its own side.
+        bool ownSideTrophies = false;
+        /// The daily missions a match of this type advances (the test-tube mission counts in every type).
+        std::vector<DailyMissionsType> missions;
+        /// Games since the last ad on the profile and how many make one due before the reward popup; none: the
+        /// popup does not open here (unless it is the battle royale's).
+        int Player::*adCounter = nullptr;
+        int adDue = 0;
+        /// The reward popup of the type.
+        engine::Ref<RewardPopup> GameViewResults::*popup = &GameViewResults::EndGamePopup;
+        /// The type's own records of a win and of a loss.
+        void (GameViewResults::*onWin)(int winner, int loser) = nullptr;
+        void (GameViewResults::*onLoss)(int loser, int winner) = nullptr;
+    };
+    static const Rules& RulesOf(GameType type);
+    const Rules& ModelRules() const;
+    bool Advances(DailyMissionsType mission) const;
+
     void OpenBanner(const PlayerModel& row, bool isWin);
     void PlayWinSounds();
     void RecordLoss(int loser, int winner);
     void RecordWin(int winner, int loser);
     void RecordTournamentWin();
+    // The records of one game type.
+    void TournamentWin(int winner, int loser);
+    void TournamentLoss(int loser, int winner);
+    void WorldTourWin(int winner, int loser);
+    void WorldTourLoss(int loser, int winner);
+    void CasualWin(int winner, int loser);
+    void BattleRoyaleWin(int winner, int loser);
     void AddWorldTourTotals();
     void PostWorldTourPoints(int points);
-    RewardPopup* PopupOf(GameType type);
     void OpenRewardPopup();
     engine::Routine ShowAdThenPopup(float waitBefore);
     ResultServices& Services();
