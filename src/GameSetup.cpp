@@ -1,6 +1,10 @@
 #include "src/GameSetup.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -31,6 +35,27 @@ void SetUpGame(engine::Engine& eng, const Options& opt) {
     vq::scenes::RegisterMenuScene();
     vq::scenes::RegisterMatchScene();
     vq::scenes::RegisterBootScene();
+}
+
+std::optional<std::string> DataFolderProblem(const std::filesystem::path& dir) {
+    auto problem = [&](const std::string& why) {
+        return "the data folder " + dir.string() + " cannot be written (" + why +
+               "): the game keeps the profile and the preferences there. Make the folder writable, or name "
+               "another one with --data-dir DIR.";
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return problem(ec.message());
+    if (!std::filesystem::is_directory(dir, ec)) return problem("it is not a folder");
+    const std::filesystem::path probe = dir / ".volquarin-write-test";
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) return problem(std::strerror(errno));
+    const bool written = std::fputs("ok", f) >= 0;
+    const bool closed = std::fclose(f) == 0;
+    const int err = errno;
+    std::filesystem::remove(probe, ec);
+    if (!written || !closed) return problem(std::strerror(err));
+    return std::nullopt;
 }
 
 }  // namespace vq

@@ -33,8 +33,12 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // Without a folder to save in, the start-up could only fail later with a misleading message.
+    if (auto problem = vq::DataFolderProblem(opt.dataDir)) {
+        std::cerr << "volquarin: " << *problem << "\n";
+        return 1;
+    }
     try {
-        std::filesystem::create_directories(opt.dataDir);
         engine::EngineOptions eo;
         eo.dataDir = opt.dataDir;
         eo.headless = opt.headless;

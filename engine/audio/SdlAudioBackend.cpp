@@ -3,15 +3,17 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
-#include <set>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StderrHold.h"
 
 namespace engine {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    // The sound drivers SDL tries print lines of their own when there is no sound card; the warning says it.
+    StderrHold probing;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        probing.Drop();
         Debug::LogWarning(std::string("No sound: the audio system did not start: ") + SDL_GetError());
         return nullptr;
     }
@@ -26,10 +28,13 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     SDL_AudioSpec have{};
     b->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (b->device_ == 0) {
-        Debug::LogWarning(std::string("No sound: no audio device could be opened: ") + SDL_GetError());
+        const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        probing.Drop();
+        Debug::LogWarning("No sound: no audio device could be opened: " + why);
         return nullptr;
     }
+    probing.Release();
     b->mixer_ = std::make_unique<SoftwareMixer>(have.freq, 2);
     SDL_PauseAudioDevice(b->device_, 0);
     return b;
@@ -59,29 +64,8 @@ void SdlAudioBackend::Callback(void* self, std::uint8_t* stream, int len) {
 }
 
 void SdlAudioBackend::Sync(std::span<AudioSource* const> sources, float) {
-    std::set<std::uint64_t> live;
     SDL_LockAudioDevice(device_);
-    for (AudioSource* s : sources) {
-        auto key = static_cast<std::uint64_t>(s->GetInstanceID());
-        live.insert(key);
-        SoftwareMixer::Voice* v = mixer_->Find(key);
-        if (!s->isPlaying() && !s->isPaused()) {
-            if (v) mixer_->Remove(key);
-            continue;
-        }
-        if (!v || v->playId != s->playId()) v = &mixer_->Start(key, s->playId(), s->clip(), s->time());
-        v->gain = s->effectiveGain();
-        v->pitch = s->pitch();
-        v->loop = s->loop();
-        v->paused = s->isPaused();
-        if (v->finished) {
-            mixer_->Remove(key);
-            s->ReportFinished();
-        } else {
-            s->ReportPosition(v->seconds());
-        }
-    }
-    mixer_->RemoveUnless([&](std::uint64_t key) { return live.contains(key); });
+    mixer_->Follow(sources);
     SDL_UnlockAudioDevice(device_);
 }
 

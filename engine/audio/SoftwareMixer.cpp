@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
+
+#include "engine/audio/AudioSource.h"
 
 namespace engine {
 
 SoftwareMixer::SoftwareMixer(int outputRate, int outputChannels) : rate_(outputRate), channels_(outputChannels) {
     if (outputRate <= 0) throw std::invalid_argument("output rate must be positive");
     if (outputChannels < 1 || outputChannels > 2) throw std::invalid_argument("one or two output channels");
+    release_ = 1.0f - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(outputRate)));
 }
 
 SoftwareMixer::Voice& SoftwareMixer::Start(std::uint64_t key, std::uint64_t playId,
@@ -26,12 +30,41 @@ SoftwareMixer::Voice* SoftwareMixer::Find(std::uint64_t key) {
     return it == voices_.end() ? nullptr : &it->second;
 }
 
-float SoftwareMixer::Limit(float x) {
-    float a = std::fabs(x);
-    if (a <= kLimiterKnee) return x;
-    constexpr float room = 1.0f - kLimiterKnee;
-    float bent = kLimiterKnee + room * std::tanh((a - kLimiterKnee) / room);
-    return std::copysign(bent, x);
+void SoftwareMixer::Limit(float* out, int frames) {
+    for (int f = 0; f < frames; ++f) {
+        float* o = out + static_cast<std::size_t>(f) * channels_;
+        float peak = 0;
+        for (int c = 0; c < channels_; ++c) peak = std::max(peak, std::fabs(o[c]));
+        const float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        gain_ = std::min(gain_ + (1.0f - gain_) * release_, needed);
+        if (gain_ < 1.0f)
+            for (int c = 0; c < channels_; ++c) o[c] *= gain_;
+    }
+}
+
+void SoftwareMixer::Follow(std::span<AudioSource* const> sources) {
+    std::set<std::uint64_t> live;
+    for (AudioSource* s : sources) {
+        auto key = static_cast<std::uint64_t>(s->GetInstanceID());
+        live.insert(key);
+        Voice* v = Find(key);
+        if (!s->isPlaying() && !s->isPaused()) {
+            if (v) Remove(key);
+            continue;
+        }
+        if (!v || v->playId != s->playId()) v = &Start(key, s->playId(), s->clip(), s->time());
+        v->gain = s->effectiveGain();
+        v->pitch = s->pitch();
+        v->loop = s->loop();
+        v->paused = s->isPaused();
+        if (v->finished) {
+            Remove(key);
+            s->ReportFinished();
+        } else {
+            s->ReportPosition(v->seconds());
+        }
+    }
+    RemoveUnless([&](std::uint64_t key) { return live.contains(key); });
 }
 
 void SoftwareMixer::Render(float* out, int frames) {
@@ -85,7 +118,7 @@ void SoftwareMixer::Render(float* out, int frames) {
         }
         if (!v.loop && v.position >= clipFrames) v.finished = true;
     }
-    for (std::size_t i = 0, n = static_cast<std::size_t>(frames) * channels_; i < n; ++i) out[i] = Limit(out[i]);
+    Limit(out, frames);
 }
 
 }  // namespace engine

@@ -3,19 +3,26 @@
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/StderrHold.h"
 
 namespace engine {
 
 Window::Window(const WindowOptions& options) : options_(options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // The drivers SDL tries print lines of their own when they find no display; the error below says it.
+    StderrHold probing;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        probing.Drop();
         throw WindowError(std::string("the video system did not start: ") + SDL_GetError());
+    }
     // Without a display SDL falls back to drawing off screen, which nobody would see: only when asked for.
     std::string driver = videoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        probing.Drop();
         throw WindowError("no display to open a window on");
     }
+    probing.Release();
     // A click on the window while another one has the focus still counts.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

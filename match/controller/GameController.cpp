@@ -281,6 +281,15 @@ void GameController::CheckStrandedBalls() {
     }
 }
 
+void GameController::ShowWaitingBall() {
+    // A throw that launches an extra ball hides the waiting one, which would stand in the thrown ball's way.
+    if (!ball || ball->IsMoving || ball->gameObject()->activeSelf()) return;
+    constexpr float clearOfStart = 0.25f;
+    for (auto& r : balls)
+        if (r && (r->transform()->position() - StartPos).magnitude() < clearOfStart) return;
+    ball->gameObject()->SetActive(true);
+}
+
 // Throwing -----------------------------------------------------------------------------------------------
 
 Vector3 GameController::SwipeDirection(Vector3 swipe) const {
@@ -503,6 +512,7 @@ void GameController::ShakeCamera() {
 void GameController::Update() {
     if (!gameModel) return;
     if (!gameModel->IsGameFinished) CheckStrandedBalls();
+    if (!gameModel->IsGameFinished) ShowWaitingBall();
     if (!isWaitState && !gameModel->IsGameFinished) ReadSwipe();
     if (!isWaitState && !gameModel->IsGameFinished && isTimerEnabled) RunClock();
     if (isShakeActive) ShakeCamera();

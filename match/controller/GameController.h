@@ -192,6 +192,8 @@ public:
     vq::Ball* CreateExtraBall(const std::string& templateKey);
     /// Ends the run of every ball that no zone will end (wedged, at rest, off the lane) as a miss.
     void CheckStrandedBalls();
+    /// Shows the waiting ball again once the extra balls thrown in its place have left the start.
+    void ShowWaitingBall();
 
     /// Number of turns each side plays before the scores are compared.
     int RoundLimit();

@@ -19,6 +19,7 @@
 #include "engine/fx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/observable/Observable.h"
 #include "match/controller/MatchView.h"
@@ -52,6 +53,12 @@ public:
     engine::Ref<engine::GameObject> AdPopup;
     /// Notice shown at the start of a practice game.
     engine::Ref<engine::GameObject> PracticePopup;
+    /// The notice's close button.
+    engine::Ref<engine::Button> PracticePopupCloseBtn;
+    /// The screen's controls for leaving the match and for the next table theme; the scene binds them to the
+    /// match controller.
+    engine::Ref<engine::Button> SurrenderBtn;
+    engine::Ref<engine::Button> ChangeThemeBtn;
     engine::Ref<engine::Text> ChangeTurnPopupText;
     engine::Ref<engine::Text> ChangeTurnPopupRoundText;
     /// Permanent line naming the side whose turn it is.

@@ -36,6 +36,15 @@ engine::GameObject* Notice(const std::string& name, RectTransform* parent, const
     return panel->gameObject();
 }
 
+/// A round control of the match screen: its picture, a caption under it when it has one, all of it pressable.
+engine::Button* Control(const std::string& name, RectTransform* parent, Vector2 at, const std::string& caption = "") {
+    engine::Image* face = Panel(name, parent, {110, 110}, at, Color::white());
+    face->SetSprite(engine::Sprite::LoadOrPanel("Match/" + name, name, 110, 110));
+    auto* button = face->gameObject()->AddComponent<engine::Button>();
+    if (!caption.empty()) Label("Caption", face->rectTransform(), {200, 34}, {0, -76}, 24, caption)->SetRaycastTarget(false);
+    return button;
+}
+
 void BuildHoleView(Hole* hole) {
     if (!hole || hole->GetComponent<HoleView>()) return;
     engine::GameObject* go = hole->gameObject();
@@ -135,10 +144,23 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     view->OutOfBallsPopup = Notice("OutOfBallsPopup", screen, "OUT OF BALLS");
     view->AdPopup = Notice("AdPopup", screen, "AD BREAK");
     view->PracticePopup = Notice("PracticePopup", screen, "PRACTICE MODE: THROW AS YOU LIKE");
+    {
+        RectTransform* notice = RectTransform::Of(view->PracticePopup.get());
+        engine::Transform* label = notice->transform()->Find("Text");
+        RectTransform* text = label ? RectTransform::Of(label->gameObject()) : nullptr;
+        if (text) {
+            text->SetSizeDelta({860, 140});
+            text->SetAnchoredPosition({0, 65});
+        }
+        view->PracticePopupCloseBtn = Control("CloseBtn", notice, {0, -75});
+    }
     engine::Ref<GameView> self(view);
-    view->PracticePopup->AddComponent<engine::Button>()->onClick().Add([self] {
+    view->PracticePopupCloseBtn->onClick().Add([self] {
         if (GameView* v = self.get()) v->CLosePracticePopup();
     }, view);
+    // In the header's corners, clear of the clock and the round marks.
+    view->SurrenderBtn = Control("SurrenderBtn", screen, {-455, 870}, "LEAVE");
+    view->ChangeThemeBtn = Control("ChangeThemeBtn", screen, {455, 870}, "THEME");
     view->TESTBOT = Label("TESTBOT", screen, {400, 40}, {0, -900}, 24, "NORMAL BOT");
     view->TESTBOT->gameObject()->SetActive(false);
     return view;

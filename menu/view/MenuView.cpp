@@ -63,7 +63,11 @@ void MenuView::OnDestroy() {
 
 // Start-up and daily state --------------------------------------------------------------------------------
 
-void MenuView::OpenEnterNamePopup() { Show(EnterNamePopup, true); }
+void MenuView::OpenEnterNamePopup() {
+    // The first start waits here for a name: the menu's music plays from the first moment, as on every start.
+    MenuSounds::PlayMusic("Menu", 1.0f);
+    Show(EnterNamePopup, true);
+}
 
 void MenuView::LoadMenu() {
     MenuSounds::PlayMusic("Menu", 1.0f);

@@ -96,6 +96,7 @@ void BuildBootObjects(const std::function<void()>& beforeHub) {
 void RegisterBootScene() {
     AudioServices::RegisterSourceTemplate();
     RegisterThemeMaterials();
+    RegisterBallMaterials();
     engine::SceneManager::RegisterScene(BootSceneName, [] { BuildBootObjects(); });
     // The menu scene fills in as the menu is built.
     if (!engine::SceneManager::HasScene(MenuSceneName))

@@ -47,6 +47,9 @@ const engine::Color kTableColors[4] = {{0.12f, 0.42f, 0.23f, 1}, {0.79f, 0.64f, 
 
 engine::Quaternion RampRotation(const LaneLayout& l) { return engine::Quaternion::Euler(-l.rampAngle, 0, 0); }
 
+/// How far along the ramp the lip beyond a row of holes reaches.
+constexpr float kLipLength = 0.22f;
+
 /// Adds the box collider of a lane piece to the mesh that shows it (the lane's objects sit in the scene root's
 /// space).
 void Show(engine::Mesh& look, GameObject* piece) {
@@ -93,9 +96,26 @@ GameObject* RampBox(const LaneLayout& l, const std::string& name, engine::Transf
     return go;
 }
 
+/// A slope on the ramp across [x0, x1] rising from `lowDrop` below the ramp plane at s1 to `highDrop` at s0:
+/// a ball rolling back down the ramp climbs it instead of stopping against a step deeper than its radius.
+void RampLip(const LaneLayout& l, const std::string& name, engine::Transform* parent, float x0, float x1, float s0,
+             float s1, float highDrop, float lowDrop, engine::Mesh& look) {
+    const float thickness = 0.1f;
+    const float foot = l.RampFoot();
+    const float rise = lowDrop - highDrop, run = s1 - s0;
+    const float tilt = std::atan2(rise, run) * 180.0f / 3.14159265358979f;
+    const engine::Quaternion rotation = engine::Quaternion::Euler(-l.rampAngle + tilt, 0, 0);
+    const Vector3 topMiddle = l.SurfacePoint((x0 + x1) / 2, foot + (s0 + s1) / 2, -(highDrop + lowDrop) / 2);
+    const Vector3 centre = topMiddle - rotation * Vector3(0, thickness / 2, 0);
+    GameObject* go = Box(name, parent, centre, rotation, {x1 - x0, thickness, std::sqrt(rise * rise + run * run)}, false);
+    go->GetComponent<engine::BoxCollider>()->SetMaterial({l.surfaceFriction, l.surfaceBounciness});
+    Show(look, go);
+}
+
 /// The lane's surface: one box for the run-up, and the ramp in bands along it. A band holding hole openings is
 /// made of the pieces between them; the bands between openings span the whole width. Each band lies a little
-/// below the one before it, so a ball rolling up meets a step down and never an edge.
+/// below the one before it, so a ball rolling up meets a step down and never an edge; beside the openings, the
+/// deep step beyond a row of holes is eased by a lip a ball rolling back can climb.
 /// Every piece is added to `look`. Returns how far below the ramp plane each hole's row lies, by hole id.
 std::vector<float> BuildSurface(const LaneLayout& l, engine::Transform* parent, engine::Mesh& look) {
     const float thickness = 0.1f;
@@ -167,8 +187,29 @@ std::vector<float> BuildSurface(const LaneLayout& l, engine::Transform* parent, 
         }
         if (x < l.halfWidth - 1e-4f)
             RampBox(l, "RampRow" + std::to_string(band) + "_" + std::to_string(piece), parent, x, l.halfWidth, r.s0, r.s1, drop(), look);
+        const float rowDrop = depth;
         ++band;
         depth += r.holes.empty() ? l.bandStep : l.holeStep;
+        if (!r.holes.empty()) {
+            // Lips beside the openings of this row and of any row they reach into.
+            const float lipEnd = std::min(r.s1 + kLipLength, l.rampLength);
+            std::vector<std::pair<float, float>> keepClear;
+            for (const Row& o : merged)
+                if (o.s1 > r.s0 && o.s0 < lipEnd && !o.holes.empty()) keepClear.insert(keepClear.end(), o.gaps.begin(), o.gaps.end());
+            std::sort(keepClear.begin(), keepClear.end());
+            float lx = -l.halfWidth;
+            int lip = 0;
+            auto addLip = [&](float x0, float x1) {
+                if (x1 > x0 + 1e-4f)
+                    RampLip(l, "RampLip" + std::to_string(band) + "_" + std::to_string(lip++), parent, x0, x1, r.s1, lipEnd,
+                            rowDrop, depth, look);
+            };
+            for (auto [g0, g1] : keepClear) {
+                addLip(lx, g0);
+                lx = std::max(lx, g1);
+            }
+            addLip(lx, l.halfWidth);
+        }
         s = r.s1;
     }
     if (s < l.rampLength - 1e-4f) RampBox(l, "RampBand" + std::to_string(band), parent, -l.halfWidth, l.halfWidth, s, l.rampLength, drop(), look);
@@ -346,9 +387,10 @@ GameSceneObjects BuildGameScene(const GameSceneSetup& setup, const LaneLayout& l
         gutter->SetCenter({0, a.y - 3 * l.ball.radius - height / 2, (a.z + b.z) / 2 + 0.2f});
         auto* floor = out.missZone->gameObject()->AddComponent<engine::BoxCollider>();
         floor->SetIsTrigger(true);
-        const float length = l.ProfileLength() + 6;
+        // It reaches well back from the run-up: a ball rolling down the whole ramp leaves the run-up's end fast.
+        const float length = l.ProfileLength() + 10;
         floor->SetSize({2 * l.halfWidth + 6, 0.5f, length});
-        floor->SetCenter({0, -1.5f, l.runUpFrom - 2 + length / 2});
+        floor->SetCenter({0, -1.5f, l.runUpFrom - 6 + length / 2});
     }
     out.cleaner = Zone("Cleaner", Detector::CleanerTag, root->transform());
     {

@@ -64,6 +64,17 @@ void AddResults(GameController& controller, GameView& view) {
     }
 }
 
+/// Binds the match screen's controls to the controller.
+void BindControls(GameController& controller, GameView& view) {
+    engine::Ref<GameController> c = &controller;
+    if (engine::Button* b = view.SurrenderBtn.get()) b->onClick().Add([c] {
+        if (c) c->OnSurrenderBtnClick();
+    });
+    if (engine::Button* b = view.ChangeThemeBtn.get()) b->onClick().Add([c] {
+        if (c) c->OnChangeThemeClick();
+    });
+}
+
 }  // namespace
 
 void RegisterMatchScene() {
@@ -86,7 +97,10 @@ void RegisterMatchScene() {
         return BuildGameView(root, lane, viewParts);
     };
     setup.configure = [](GameController& c) {
-        if (auto* view = dynamic_cast<GameView*>(c.GameView)) AddResults(c, *view);
+        if (auto* view = dynamic_cast<GameView*>(c.GameView)) {
+            AddResults(c, *view);
+            BindControls(c, *view);
+        }
         AddComputerOpponent(c);
     };
     RegisterGameScene(setup);

@@ -494,6 +494,34 @@ void Title(const fs::path& res, const std::string& name, int stars, Rgb color) {
     c.Save(res / "Match" / (name + ".png"));
 }
 
+/// A round control of the match screen: a raised disc of its colour with a white sign on it.
+void MatchControl(const fs::path& res, const std::string& name, Rgb color, const std::function<void(Canvas&)>& sign) {
+    Canvas c(110, 110);
+    c.Fill(Circle(55, 55, 54), Darker(color, 0.5f));
+    c.Fill(Circle(55, 55, 49), [=](float, float y) { return Ramp(color, 0.3f, 0.8f, y / 110); });
+    sign(c);
+    c.Save(res / "Match" / (name + ".png"));
+}
+
+void MatchControls(const fs::path& res) {
+    MatchControl(res, "CloseBtn", {0.85f, 0.2f, 0.2f, 1}, [](Canvas& c) {
+        c.Fill(Capsule(36, 36, 74, 74, 7), kWhite);
+        c.Fill(Capsule(74, 36, 36, 74, 7), kWhite);
+    });
+    MatchControl(res, "SurrenderBtn", {0.55f, 0.58f, 0.66f, 1}, [](Canvas& c) {  // a white flag
+        c.Fill(Capsule(38, 28, 38, 86, 4), kWhite);
+        c.Fill([](float x, float y) { return x >= 40 && x <= 80 && y >= 28 + 4 * std::sin((x - 40) / 7) &&
+                                             y <= 58 + 4 * std::sin((x - 40) / 7); }, kWhite);
+    });
+    MatchControl(res, "ChangeThemeBtn", {0.2f, 0.6f, 0.55f, 1}, [](Canvas& c) {  // a painter's palette
+        c.Fill(Ellipse(55, 57, 32, 26), kWhite);
+        c.Fill(Circle(42, 48, 6), {0.9f, 0.2f, 0.2f, 1});
+        c.Fill(Circle(58, 42, 6), {0.95f, 0.8f, 0.15f, 1});
+        c.Fill(Circle(72, 52, 6), {0.2f, 0.45f, 0.9f, 1});
+        c.Fill(Circle(50, 68, 6), {0.25f, 0.7f, 0.3f, 1});
+    });
+}
+
 nlohmann::json ReadJson(const fs::path& p) {
     std::ifstream in(p);
     if (!in) throw std::runtime_error("cannot read " + p.string());
@@ -542,7 +570,8 @@ int main(int argc, char** argv) {
                 MenuButton(res, "Unlocked", {0.2f, 0.72f, 0.85f, 1});
                 ClosedCard(res, "ClosedSilver", {0.7f, 0.72f, 0.78f, 1}, fonts);
                 ClosedCard(res, "ClosedGold", {0.92f, 0.7f, 0.2f, 1}, fonts);
-                made += 10;
+                MatchControls(res);
+                made += 13;
             }
             std::ifstream countries(res / "Countries.txt");
             std::string line;

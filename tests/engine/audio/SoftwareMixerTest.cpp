@@ -84,23 +84,42 @@ TEST(SoftwareMixer, SumsVoicesAndLimitsLevelsAboveUnity) {
     SoftwareMixer m(100, 1);
     m.Start(1, 1, FlatClip("a", 1, 0.3f, 100), 0);
     m.Start(2, 1, FlatClip("b", 1, 0.2f, 100), 0);
-    EXPECT_NEAR(Render(m, 1)[0], 0.5f, 1e-6f);
+    EXPECT_NEAR(Render(m, 1)[0], 0.5f, 1e-6f);  // below the ceiling: untouched
+    EXPECT_EQ(m.limiterGain(), 1.0f);
 
-    // A narrator at +10 dB (gain 3.16) on a loud clip: bent to full scale, never beyond.
+    // A narrator at +10 dB (gain 3.16) on a loud clip: the whole mix is turned down to the ceiling at once.
     m.Start(3, 1, FlatClip("c", 1, 0.9f, 100), 0).gain = 3.1623f;
-    float loud = Render(m, 1)[0];
-    EXPECT_LE(loud, 1.0f);
-    EXPECT_GT(loud, 0.95f);
+    EXPECT_NEAR(Render(m, 1)[0], SoftwareMixer::kCeiling, 1e-5f);
+}
 
-    float prev = 0;
-    for (float x = 0; x < 6; x += 0.01f) {
-        float y = SoftwareMixer::Limit(x);
-        ASSERT_GE(y, prev);
-        ASSERT_LE(y, 1.0f);
-        ASSERT_EQ(SoftwareMixer::Limit(-x), -y);
-        if (x <= SoftwareMixer::kLimiterKnee) ASSERT_EQ(y, x);
-        prev = y;
+TEST(SoftwareMixer, TheLimiterKeepsEveryPeakUnderTheCeilingAndGivesTheLevelBack) {
+    // One second of a loud sum of two sines (up to 2.4 times full scale) over two seconds of a quiet one, at
+    // 48 kHz: no sample passes the ceiling while the loud part plays, and within a second after it the quiet
+    // voice is back at its own level.
+    const int rate = 48000;
+    std::vector<float> loud, quiet;
+    for (int i = 0; i < 2 * rate; ++i) {
+        const float t = static_cast<float>(i) / rate;
+        if (i < rate) loud.push_back(1.2f * std::sin(2 * 3.14159265f * 220 * t) + 1.2f * std::sin(2 * 3.14159265f * 331 * t));
+        quiet.push_back(0.3f * std::sin(2 * 3.14159265f * 440 * t));
     }
+    SoftwareMixer m(rate, 2);
+    m.Start(1, 1, Clip(loud, 1, rate), 0);
+    m.Start(2, 1, Clip(quiet, 1, rate), 0);
+    std::vector<float> out = Render(m, rate);
+    float peak = 0;
+    for (std::size_t f = 0; f < out.size() / 2; ++f) {
+        ASSERT_EQ(out[2 * f], out[2 * f + 1]);
+        peak = std::max(peak, std::fabs(out[2 * f]));
+    }
+    EXPECT_LE(peak, SoftwareMixer::kCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.85f);  // turned down, not squashed to a whisper
+    EXPECT_LT(m.limiterGain(), 0.5f);
+
+    out = Render(m, rate);
+    EXPECT_GT(m.limiterGain(), 0.98f);
+    const std::size_t late = rate - 100;
+    EXPECT_NEAR(out[2 * late], quiet[rate + late] * m.limiterGain(), 1e-4f);
 }
 
 TEST(SoftwareMixer, VoicesComeAndGoByKey) {

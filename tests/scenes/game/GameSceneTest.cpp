@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -287,6 +288,51 @@ TEST_F(GameSceneTest, HeadlessMatchesRunToAResult) {
             EXPECT_EQ(m.Player(m.PlayerWinId()).Score(), std::max(m.Player(0).Score(), m.Player(1).Score()));
         }
         EXPECT_GT(m.Player(0).Score(), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, ABallRollingBackDownIsNeverHeldAtTheStepBeyondARowOfHoles) {
+    // Beyond each row of holes the ramp lies deeper than a ball's radius: a ball that rolls back from there,
+    // beside the openings, climbs the lip to the row and rolls on down to the miss zone, rather than stopping
+    // half sunk against the step until the watchdog ends its run.
+    const GameSceneObjects& s = Start(GameType::LocalGame);
+    vq::GameController& c = *s.controller;
+    const vq::LaneLayout l = vq::LaneLayout::Load();
+    for (const auto& h : l.holes) {
+        for (float x : {-0.7f, 0.7f}) {
+            if (std::fabs(x - h.x) < h.width / 2 + 0.1f) continue;  // over an opening it falls in, as it should
+            SCOPED_TRACE("beyond hole " + std::to_string(h.id) + " at x " + std::to_string(x));
+            log.Clear();
+            vq::Ball* b = c.ball.get();
+            ASSERT_NE(b, nullptr);
+            const float beyond = l.RampFoot() + h.s + h.length / 2 + 0.12f;
+            b->BallRigBod->Teleport(l.SurfacePoint(x, beyond, l.ball.radius));
+            b->Fall(0);
+            ASSERT_TRUE(eng.RunUntil([&] { return !b->IsMoving; }, 10));
+            EXPECT_FALSE(log.Contains("ends as a miss"));
+        }
+    }
+}
+
+TEST_F(GameSceneTest, AfterAPracticeThrowTheNextBallWaitsInSightAtTheStart) {
+    const GameSceneObjects& s = Start(GameType::PracticeMode);
+    vq::GameController& c = *s.controller;
+    for (int throwNo = 0; throwNo < 2; ++throwNo) {
+        SCOPED_TRACE(throwNo);
+        c.MoveBall({0, 0, 0.8f}, false);
+        ASSERT_EQ(c.balls.size(), 1u);
+        EXPECT_FALSE(c.ball->gameObject()->activeSelf());  // out of the thrown ball's way
+        // Back in sight while the thrown ball still rolls up the lane, at rest at the start.
+        ASSERT_TRUE(eng.RunUntil([&] { return c.ball->gameObject()->activeSelf(); }, 1.0));
+        EXPECT_EQ(c.balls.size(), 1u);
+        EXPECT_FALSE(c.ball->IsMoving);
+        EXPECT_LT((c.ball->transform()->position() - c.StartPos).magnitude(), 1e-3f);
+        ASSERT_TRUE(eng.RunUntil([&] { return c.balls.empty(); }, 15.0));
+        EXPECT_TRUE(c.ball->gameObject()->activeSelf());
     }
 }
 

@@ -15,6 +15,9 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "framework/audio/AudioController.h"
 #include "match/bot/ComputerOpponent.h"
 #include "match_view/results/EndGamePopup.h"
 #include "menu/common/MenuHub.h"
@@ -87,6 +90,14 @@ TEST_F(MenuRoadTest, FromTheFirstStartThroughNameEntryAndTheLobbyToTheMatch) {
     MenuView* view = MenuView::Instance();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->EnterNamePopup->activeInHierarchy());
+    // The menu's music plays while the player thinks of a name.
+    AudioController* audio = AudioController::Instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_NE(audio->CurrentMusic(), nullptr);
+    EXPECT_EQ(audio->CurrentMusic()->name(), "Menu");
+    auto* recorder = engine::AudioSystem::Current()->backendAs<engine::RecordingAudioBackend>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_FALSE(recorder->Of(engine::AudioRecordKind::Play, "Menu").empty());
 
     // The player types a name with a space around it and confirms.
     Tap(view->EnterNameFiled->gameObject());
