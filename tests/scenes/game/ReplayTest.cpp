@@ -46,7 +46,8 @@ std::string Row(const Replay& r) {
 }
 
 // Recorded with the match simulator's set-up (side 0 aims better than side 1) before the rules were split by
-// game type.
+// game type; the Blitz, battle-royale and practice rows again once the lane eased the step beyond each row of
+// holes (their many balls rolling back no longer stop there).
 const std::vector<Replay> kReplays = {
     {GameType::OneVsOne, 1, 4, 8, {1370, 1390}, 1, 56, 1420227822u},
     {GameType::OneVsOne, 2, 4, 8, {1620, 1400}, 0, 56, 91296264u},
@@ -58,17 +59,17 @@ const std::vector<Replay> kReplays = {
     {GameType::LocalGame, 2, 4, 8, {1620, 1400}, 0, 56, 91296264u},
     {GameType::LocalGame, 3, 4, 8, {1740, 1430}, 0, 56, 912803351u},
     {GameType::Blitz, 1, 2, 4, {1900, 1700}, 0, 74, 2490886948u},
-    {GameType::Blitz, 2, 2, 4, {2240, 1650}, 0, 78, 3754731828u},
+    {GameType::Blitz, 2, 2, 4, {2200, 1650}, 0, 77, 841370158u},
     {GameType::Blitz, 3, 2, 4, {2360, 1820}, 0, 77, 1750671759u},
     {GameType::OneVsOneCasual, 1, 3, 6, {790, 900}, 1, 30, 1309937867u},
     {GameType::OneVsOneCasual, 2, 3, 6, {1000, 730}, 0, 30, 711622464u},
     {GameType::OneVsOneCasual, 3, 3, 6, {600, 720}, 1, 30, 490517018u},
-    {GameType::BattleRoyale, 1, 4, 4, {3140, 0}, 1, 64, 2304791187u},
-    {GameType::BattleRoyale, 2, 4, 4, {3450, 0}, 1, 61, 752363800u},
+    {GameType::BattleRoyale, 1, 4, 4, {3280, 0}, 1, 66, 2600211447u},
+    {GameType::BattleRoyale, 2, 4, 4, {3470, 0}, 1, 64, 3734336507u},
     {GameType::BattleRoyale, 3, 4, 4, {3830, 0}, 1, 66, 155592363u},
-    {GameType::PracticeMode, 1, 1, 1, {6950}, 0, 133, 3176726758u},
-    {GameType::PracticeMode, 2, 1, 1, {6930}, 0, 132, 2951570440u},
-    {GameType::PracticeMode, 3, 1, 1, {7400}, 0, 134, 3310299274u},
+    {GameType::PracticeMode, 1, 1, 1, {7120}, 0, 136, 4275691422u},
+    {GameType::PracticeMode, 2, 1, 1, {7020}, 0, 133, 1828904448u},
+    {GameType::PracticeMode, 3, 1, 1, {7490}, 0, 136, 1799148444u},
 };
 
 class ReplayTest : public ::testing::TestWithParam<GameType> {

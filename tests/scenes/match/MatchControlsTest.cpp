@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/shell/ApplicationController.h"
 #include "engine/core/Debug.h"
@@ -54,7 +55,9 @@ protected:
     void Tap(engine::Component* c) { vq::testing::TapOn(eng, c->gameObject(), Frame); }
 
     static constexpr float Frame = 1.0f / 60;
-    const fs::path dir = fs::temp_directory_path() / "vq-match-controls";
+    // One folder a test: ctest runs them side by side.
+    const fs::path dir = fs::temp_directory_path() /
+                         ("vq-match-controls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     engine::Engine eng{engine::EngineOptions{.dataDir = dir, .assetsDir = VQ_ASSETS_DIR, .headless = true, .seed = 5,
                                              .version = "1.0.0"}};
     std::vector<std::string> loaded;
