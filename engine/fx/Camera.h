@@ -1,11 +1,13 @@
 #pragma once
 // A camera: its placement comes from its Transform (looking along +z of its rotation); perspective or
-// orthographic; conversions between world, viewport (0..1 from the bottom left) and screen pixels.
+// orthographic; conversions between world, viewport (0..1 from the bottom left) and screen pixels. Every camera
+// is known to its engine from the moment it is made, so finding the cameras searches no objects.
 
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -17,8 +19,11 @@ public:
         Vector3 direction;  ///< unit length
     };
 
+    Camera();
+
     /// The first active, enabled camera tagged "MainCamera", or none.
     static Camera* main();
+    /// Every active, enabled camera, in the order of their objects.
     static std::vector<Camera*> allCameras();
 
     bool orthographic() const { return orthographic_; }
@@ -40,8 +45,20 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
 
+    /// The camera's placement and projection read once, to convert many points.
+    struct View {
+        Vector3 position;
+        Quaternion inverseRotation;
+        bool orthographic = false;
+        float halfWidth = 1, halfHeight = 1;  ///< of the view at distance 1 (perspective) or in world units
+        float nearPlane = 0, farPlane = 0;
+        /// The same as WorldToViewportPoint.
+        Vector3 ToViewport(Vector3 world) const;
+    };
+    View view() const;
+
     /// Viewport point of a world point; z is the distance in front of the camera (negative behind it).
-    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const { return view().ToViewport(world); }
     Vector3 WorldToScreenPoint(Vector3 world) const;
     /// World point at viewport (x, y) and distance z in front of the camera.
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefList.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/Camera.h"
 #include "engine/fx/IRendererVisibilityHandler.h"
@@ -38,23 +39,16 @@ Renderer::Bounds Renderer::WorldBounds(Bounds local) const {
 }
 
 namespace {
-/// The cameras of the current frame, looked up once per frame for every renderer.
-struct FrameCameras {
-    explicit FrameCameras(Engine&) {}
-    long frame = -1;
-    std::vector<Ref<Camera>> cameras;
-};
-
 /// Whether a camera's view overlaps a box: the projections of the box's corners in front of the camera
 /// span some of the viewport.
-bool Sees(const Camera& cam, const Renderer::Bounds& b) {
+bool Sees(const Camera::View& view, const Renderer::Bounds& b) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     bool ahead = false;
     for (int i = 0; i < 8; ++i) {
         Vector3 e = b.extents;
         Vector3 corner = b.center + Vector3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z);
-        Vector3 v = cam.WorldToViewportPoint(corner);
-        if (v.z < cam.nearClipPlane() || v.z > cam.farClipPlane()) continue;
+        Vector3 v = view.ToViewport(corner);
+        if (v.z < view.nearPlane || v.z > view.farPlane) continue;
         ahead = true;
         x0 = std::min(x0, v.x);
         y0 = std::min(y0, v.y);
@@ -63,7 +57,43 @@ bool Sees(const Camera& cam, const Renderer::Bounds& b) {
     }
     return ahead && x1 >= 0 && x0 <= 1 && y1 >= 0 && y0 <= 1;
 }
+
+/// The renderers of one engine, registered when made.
+struct RendererRegistry {
+    explicit RendererRegistry(Engine&) {}
+    RefList<Renderer> renderers;
+};
+
+bool SeenByAny(const std::vector<Camera::View>& views, const Renderer::Bounds& b) {
+    return std::any_of(views.begin(), views.end(), [&](const Camera::View& v) { return Sees(v, b); });
+}
+
+std::vector<Camera::View> AllViews() {
+    std::vector<Camera::View> views;
+    for (Camera* c : Camera::allCameras()) views.push_back(c->view());
+    return views;
+}
 }  // namespace
+
+Renderer::Renderer() { Engine::Current().Extension<RendererRegistry>().renderers.Add(this); }
+
+bool Renderer::isVisible() const {
+    if (!isActiveAndEnabled()) return false;
+    return SeenByAny(AllViews(), bounds());
+}
+
+void Renderer::RefreshVisibility() {
+    auto& registry = Engine::Current().Extension<RendererRegistry>();
+    registry.renderers.Shed();
+    const std::vector<Camera::View> views = AllViews();
+    // Handlers may add or destroy renderers; the pass covers the ones there were when it began.
+    const std::vector<Ref<Renderer>> renderers = registry.renderers.items();
+    for (const Ref<Renderer>& ref : renderers) {
+        Renderer* r = ref.get();
+        if (!r || !r->gameObject() || !r->isActiveAndEnabled()) continue;
+        r->SetVisible(SeenByAny(views, r->bounds()));
+    }
+}
 
 void Renderer::SetVisible(bool on) {
     if (on == visible_) return;
@@ -76,23 +106,6 @@ void Renderer::SetVisible(bool on) {
         if (!h) continue;
         on ? h->OnBecameVisible() : h->OnBecameInvisible();
     }
-}
-
-void Renderer::LateUpdate() {
-    Bounds b = bounds();
-    auto& cache = Engine::Current().Extension<FrameCameras>();
-    if (cache.frame != Time::frameCount()) {
-        cache.frame = Time::frameCount();
-        cache.cameras.clear();
-        for (Camera* c : Camera::allCameras()) cache.cameras.emplace_back(c);
-    }
-    bool seen = false;
-    for (auto& ref : cache.cameras)
-        if (Camera* cam = ref.get(); cam && Sees(*cam, b)) {
-            seen = true;
-            break;
-        }
-    SetVisible(seen);
 }
 
 void Renderer::OnDisable() { SetVisible(false); }

@@ -1,8 +1,9 @@
 #pragma once
 // Base of the components that draw something in the scene: on or off (enabled), a material and bounds.
 // material() is this renderer's own copy of the shared material, made on first use, so changing it changes
-// this renderer only. Once a frame (late) the renderer checks whether any camera sees its bounds and tells
-// the IRendererVisibilityHandler components of its object when that changes.
+// this renderer only. Whether a camera sees a renderer is worked out only where it is read: when asked, and
+// by the visibility pass the window runs before it draws, which tells the IRendererVisibilityHandler
+// components of a renderer's object when that changed. A run that draws nothing spends nothing on it.
 
 #include <memory>
 
@@ -38,10 +39,13 @@ public:
     void SetLocalBounds(Bounds b) { localBounds_ = b; }
     /// World-space box around the local bounds.
     virtual Bounds bounds() const { return WorldBounds(localBounds_); }
-    /// Whether a camera saw the bounds at the last check.
-    bool isVisible() const { return visible_; }
+    /// Whether an active, enabled camera sees the bounds now.
+    bool isVisible() const;
+    /// The visibility pass: works out which active, enabled renderers the cameras see and tells the visibility
+    /// handlers of those whose answer changed since the last pass.
+    static void RefreshVisibility();
 
-    void LateUpdate() override;
+    Renderer();
     void OnDisable() override;
 
 protected:

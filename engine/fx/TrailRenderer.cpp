@@ -6,7 +6,6 @@
 namespace engine {
 
 void TrailRenderer::LateUpdate() {
-    Renderer::LateUpdate();
     double now = Time::timeAsDouble();
     std::erase_if(points_, [&](const Point& p) { return now - p.born > time_; });
     if (!emitting_) return;

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/fx/Camera.h"
+#include "engine/fx/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextMetrics.h"
 
@@ -63,6 +64,7 @@ void FrameRenderer::Draw() {
     Vector2 size = painter_.size();
     painter_.Clear(Color::black());
 
+    Renderer::RefreshVisibility();
     Camera* camera = ViewCamera();
     std::optional<ViewProjection> view;
     if (camera) {

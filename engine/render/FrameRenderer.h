@@ -1,7 +1,7 @@
 #pragma once
-// One whole frame on an SDL renderer: the canvases brought up to date, the 3D view of the main camera (the
-// first camera when none is tagged; black without any) rendered in software at the output's pixel size and
-// laid under everything, then the world-space canvases, the screen-space canvases in their order, and the
+// One whole frame on an SDL renderer: the canvases brought up to date, the renderers' visibility pass, the 3D
+// view of the main camera (the first camera when none is tagged; black without any) rendered in software at the
+// output's pixel size and laid under everything, then the world-space canvases, the screen-space canvases in their order, and the
 // immediate-mode labels. While it lives, layouts measure text with its fonts.
 
 #include <memory>

@@ -74,3 +74,21 @@ TEST_F(CameraTest, MainIsTheFirstActiveTaggedCamera) {
     other->gameObject()->tag = "MainCamera";
     EXPECT_EQ(Camera::main(), other);
 }
+
+TEST_F(CameraTest, AllCamerasAreTheActiveEnabledOnesInTheOrderOfTheirObjects) {
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B")->AddComponent<Camera>();
+    auto* late = a->AddComponent<Camera>();  // made after b, on an older object
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{cam, late, b}));
+    late->SetEnabled(false);
+    cam->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{b}));
+    late->SetEnabled(true);
+    Object::Destroy(b);
+    eng.Step(0.01f);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{late}));
+    Object::Destroy(a);
+    eng.Step(0.01f);
+    EXPECT_TRUE(Camera::allCameras().empty());
+    EXPECT_EQ(Camera::main(), nullptr);
+}

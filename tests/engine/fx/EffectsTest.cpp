@@ -149,19 +149,58 @@ public:
 };
 }  // namespace
 
-TEST_F(EffectsTest, RenderersReportComingIntoAndLeavingTheView) {
+TEST_F(EffectsTest, TheVisibilityPassReportsRenderersComingIntoAndLeavingTheView) {
     GameObject::Create("Main Camera")->AddComponent<Camera>()->transform()->SetPosition({0, 0, -10});
     auto* go = GameObject::Create("prize");
-    go->AddComponent<MeshRenderer>();
+    auto* renderer = go->AddComponent<MeshRenderer>();
     auto* log = go->AddComponent<VisibilityLog>();
+    // Frames that draw nothing work nothing out and tell nobody; asking works it out at once.
     eng.Step(kFrame);
-    EXPECT_EQ(log->seen, std::vector<std::string>{"visible"});
-    go->transform()->SetPosition({0, 0, -20});  // behind the camera
-    eng.Step(kFrame);
-    go->transform()->SetPosition({100, 0, 0});  // far off to the side
-    eng.Step(kFrame);
-    go->transform()->SetPosition({3.6f, 0, 0});  // its edge just inside the view (half width 3.25 at 10)
-    eng.Step(kFrame);
+    EXPECT_TRUE(log->seen.empty());
+    EXPECT_TRUE(renderer->isVisible());
+    struct Case {
+        Vector3 position;
+        bool visible;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, true},
+        {{0, 0, -20}, false},   // behind the camera
+        {{100, 0, 0}, false},   // far off to the side
+        {{3.6f, 0, 0}, true},   // its edge just inside the view (half width 3.25 at 10)
+        {{3.6f, 0, 0}, true},   // unchanged: nothing told
+        {{0, 0, 2000}, false},  // beyond the far plane
+    };
+    for (const auto& c : cases) {
+        go->transform()->SetPosition(c.position);
+        eng.Step(kFrame);
+        EXPECT_EQ(renderer->isVisible(), c.visible) << c.position.x << " " << c.position.z;
+        Renderer::RefreshVisibility();
+    }
+    go->transform()->SetPosition({0, 0, 0});
+    Renderer::RefreshVisibility();
     go->SetActive(false);
-    EXPECT_EQ(log->seen, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+    EXPECT_FALSE(renderer->isVisible());
+    EXPECT_EQ(log->seen, (std::vector<std::string>{"visible", "invisible", "visible", "invisible", "visible",
+                                                   "invisible"}));
+}
+
+TEST_F(EffectsTest, NoCameraSeesNothingAndFreedRenderersLeaveThePass) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* go = GameObject::Create("prize");
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    auto* log = go->AddComponent<VisibilityLog>();
+    Renderer::RefreshVisibility();
+    cam->SetEnabled(false);
+    EXPECT_FALSE(renderer->isVisible());
+    Renderer::RefreshVisibility();
+    EXPECT_EQ(log->seen, (std::vector<std::string>{"visible", "invisible"}));
+    // Renderers made and freed in their hundreds (balls thrown headless) leave no trace in the next pass.
+    cam->SetEnabled(true);
+    for (int i = 0; i < 500; ++i) {
+        Object::Destroy(GameObject::Create("ball")->AddComponent<MeshRenderer>()->gameObject());
+        eng.Step(kFrame);
+    }
+    Renderer::RefreshVisibility();
+    EXPECT_EQ(log->seen, (std::vector<std::string>{"visible", "invisible", "visible"}));
 }
