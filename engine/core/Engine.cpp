@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <stdexcept>
@@ -48,6 +49,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
     Shutdown();
+    extensionSlots_.clear();
     extensions_.clear();
     if (options_.seed) CryptoRandom::SetFactory({});
     if (g_current == this) g_current = previous_;
@@ -76,6 +78,11 @@ void Engine::Guarded(F&& f) {
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
+}
+
+std::size_t Engine::NewExtensionSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 // Objects ---------------------------------------------------------------------------------------------
@@ -313,19 +320,24 @@ Coroutine Engine::Start(Component* owner, Routine routine) {
     s->owner = Ref<Component>(owner);
     h.promise().owner = owner;
     routines_.push_back(s);
-    ResumeRoutine(s);
+    ResumeRoutine(*s);
     return Coroutine(s);
 }
 
-void Engine::ResumeRoutine(const std::shared_ptr<RoutineState>& r) {
-    r->running = true;
-    r->handle.promise().wait = {};
-    r->handle.resume();
-    r->running = false;
-    if (r->handle.done()) {
-        r->done = true;
-        if (auto ex = r->handle.promise().exception) {
-            r->handle.promise().exception = nullptr;
+void Engine::ResumeRoutine(RoutineState& r) {
+    r.running = true;
+    // The finished wait lets go of what it held; a plain frame wait holds nothing to let go of.
+    detail::WaitSpec& wait = r.handle.promise().wait;
+    if (wait.condition) wait.condition = nullptr;
+    if (wait.routine) wait.routine.reset();
+    if (wait.async) wait.async.reset();
+    wait.kind = detail::WaitSpec::Kind::None;
+    r.handle.resume();
+    r.running = false;
+    if (r.handle.done()) {
+        r.done = true;
+        if (auto ex = r.handle.promise().exception) {
+            r.handle.promise().exception = nullptr;
             Debug::LogException(ex);
         }
     }
@@ -350,15 +362,16 @@ bool Engine::WaitOver(const detail::WaitSpec& w) const {
 void Engine::RunRoutines() {
     std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-        auto r = routines_[i];
-        if (r->done || r->stopped) continue;
-        Component* owner = r->owner.get();
+        // The list may grow while a routine runs; its records stay where they are until the sweep below.
+        RoutineState& r = *routines_[i];
+        if (r.done || r.stopped) continue;
+        Component* owner = r.owner.get();
         if (!owner || owner->destroyPending_ || !owner->gameObject_->activeInHierarchy()) {
-            r->stopped = true;
+            r.stopped = true;
             continue;
         }
         bool over = false;
-        Guarded([&] { over = WaitOver(r->handle.promise().wait); });
+        Guarded([&] { over = WaitOver(r.handle.promise().wait); });
         if (over) ResumeRoutine(r);
     }
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& r) {
@@ -378,45 +391,41 @@ void Engine::KillRoutinesOf(const Component* c) {
 }
 
 namespace {
-std::suspend_always Await(Routine::promise_type& p, detail::WaitSpec spec) {
-    spec.frame = Time::frameCount();
-    p.wait = std::move(spec);
-    return {};
+/// Begins a wait in the routine's own record (emptied when the routine last resumed).
+detail::WaitSpec& Await(Routine::promise_type& p, detail::WaitSpec::Kind kind) {
+    p.wait.kind = kind;
+    p.wait.frame = Time::frameCount();
+    return p.wait;
 }
 }  // namespace
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-    return Await(*this, {detail::WaitSpec::Kind::NextFrame});
+    Await(*this, detail::WaitSpec::Kind::NextFrame);
+    return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
-    detail::WaitSpec s{detail::WaitSpec::Kind::Scaled};
-    s.until = Time::timeAsDouble() + w.seconds;
-    return Await(*this, std::move(s));
+    Await(*this, detail::WaitSpec::Kind::Scaled).until = Time::timeAsDouble() + w.seconds;
+    return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    detail::WaitSpec s{detail::WaitSpec::Kind::Real};
-    s.until = Time::realtimeSinceStartupAsDouble() + w.seconds;
-    return Await(*this, std::move(s));
+    Await(*this, detail::WaitSpec::Kind::Real).until = Time::realtimeSinceStartupAsDouble() + w.seconds;
+    return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-    detail::WaitSpec s{detail::WaitSpec::Kind::Until};
-    s.condition = std::move(w.condition);
-    return Await(*this, std::move(s));
+    Await(*this, detail::WaitSpec::Kind::Until).condition = std::move(w.condition);
+    return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
-    detail::WaitSpec s{detail::WaitSpec::Kind::While};
-    s.condition = std::move(w.condition);
-    return Await(*this, std::move(s));
+    Await(*this, detail::WaitSpec::Kind::While).condition = std::move(w.condition);
+    return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitForAsync w) {
-    detail::WaitSpec s{detail::WaitSpec::Kind::Async};
-    s.async = std::move(w.operation);
-    return Await(*this, std::move(s));
+    Await(*this, detail::WaitSpec::Kind::Async).async = std::move(w.operation);
+    return {};
 }
 std::suspend_always Routine::promise_type::await_transform(Coroutine c) {
-    detail::WaitSpec s{detail::WaitSpec::Kind::Routine};
-    s.routine = c.state();
-    return Await(*this, std::move(s));
+    Await(*this, detail::WaitSpec::Kind::Routine).routine = c.state();
+    return {};
 }
 std::suspend_always Routine::promise_type::await_transform(Routine r) {
     Coroutine c = owner ? owner->StartCoroutine(std::move(r)) : Coroutine{};
@@ -488,6 +497,29 @@ void Engine::RunLoad(const std::string& name) {
 
 // Frame driver ----------------------------------------------------------------------------------------
 
+template <class F>
+void Engine::ForEachBehaviour(std::size_t count, F&& f) {
+    // By position, not over a copy: the list only grows during a frame (it shrinks at its end).
+    for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) f(behaviours_[i]);
+}
+
+template <class Fn, class... A>
+void Engine::RunHooks(Hooks<Fn>& hooks, A... args) {
+    ++hooksRunning_;
+    // Hooks added meanwhile run from the next time on; a deque keeps the running ones where they are.
+    for (std::size_t i = 0, n = hooks.size(); i < n; ++i) {
+        Hook<Fn>& hook = hooks[i];
+        if (!hook.removed) Guarded([&] { hook.call(args...); });
+    }
+    if (--hooksRunning_ == 0 && hooksRemoved_) {
+        hooksRemoved_ = false;
+        auto removed = [](const auto& h) { return h.removed; };
+        std::erase_if(startHooks_, removed);
+        std::erase_if(fixedHooks_, removed);
+        std::erase_if(lateHooks_, removed);
+    }
+}
+
 void Engine::Step(float dt) {
     if (shutDown_) return;
     if (dt < 0) dt = 0;
@@ -501,10 +533,7 @@ void Engine::Step(float dt) {
     t.time += scaled;
     t.smoothDeltaTime = t.frameCount == 1 ? scaled : t.smoothDeltaTime + (scaled - t.smoothDeltaTime) * 0.2f;
 
-    {
-        auto hooks = startHooks_;
-        for (auto& [id, h] : hooks) Guarded([&] { h(); });
-    }
+    RunHooks(startHooks_);
 
     // Fixed steps.
     fixedAccumulator_ += scaled;
@@ -514,11 +543,10 @@ void Engine::Step(float dt) {
         t.inFixedStep = true;
         float saved = t.deltaTime;
         t.deltaTime = t.fixedDeltaTime;
-        auto snapshot = behaviours_;
-        for (Component* c : snapshot)
+        ForEachBehaviour(behaviours_.size(), [&](Component* c) {
             if (c->enabledState_ && !c->destroyPending_ && c->started_) Guarded([&] { c->FixedUpdate(); });
-        auto hooks = fixedHooks_;
-        for (auto& [id, h] : hooks) Guarded([&] { h(t.fixedDeltaTime); });
+        });
+        RunHooks(fixedHooks_, t.fixedDeltaTime);
         t.deltaTime = saved;
         t.inFixedStep = false;
     }
@@ -526,25 +554,24 @@ void Engine::Step(float dt) {
     mainQueue_->Drain();
 
     {
-        auto snapshot = behaviours_;
-        for (Component* c : snapshot) {
+        // Components added by a Start wait for the next frame's updates, as those added by an Update do.
+        const std::size_t count = behaviours_.size();
+        ForEachBehaviour(count, [&](Component* c) {
             if (!c->started_ && c->enabledState_ && !c->destroyPending_) {
                 c->started_ = true;
                 Guarded([&] { c->Start(); });
             }
-        }
-        for (Component* c : snapshot)
+        });
+        ForEachBehaviour(count, [&](Component* c) {
             if (c->started_ && c->enabledState_ && !c->destroyPending_) Guarded([&] { c->Update(); });
+        });
     }
     RunRoutines();
     RunInvokes();
-    {
-        auto snapshot = behaviours_;
-        for (Component* c : snapshot)
-            if (c->started_ && c->enabledState_ && !c->destroyPending_) Guarded([&] { c->LateUpdate(); });
-    }
-    auto late = lateHooks_;
-    for (auto& [id, h] : late) Guarded([&] { h(); });
+    ForEachBehaviour(behaviours_.size(), [&](Component* c) {
+        if (c->started_ && c->enabledState_ && !c->destroyPending_) Guarded([&] { c->LateUpdate(); });
+    });
+    RunHooks(lateHooks_);
 
     ProcessDestroys();
     if (pendingScene_) {
@@ -619,24 +646,32 @@ void Engine::SetApplicationFocus(bool focused) {
 }
 
 int Engine::AddFrameStartHook(std::function<void()> hook) {
-    startHooks_.emplace_back(nextHook_, std::move(hook));
+    startHooks_.push_back({nextHook_, std::move(hook)});
     return nextHook_++;
 }
 
 int Engine::AddFixedStepHook(std::function<void(float)> hook) {
-    fixedHooks_.emplace_back(nextHook_, std::move(hook));
+    fixedHooks_.push_back({nextHook_, std::move(hook)});
     return nextHook_++;
 }
 
 int Engine::AddLateFrameHook(std::function<void()> hook) {
-    lateHooks_.emplace_back(nextHook_, std::move(hook));
+    lateHooks_.push_back({nextHook_, std::move(hook)});
     return nextHook_++;
 }
 
 void Engine::RemoveHook(int id) {
-    std::erase_if(startHooks_, [id](auto& p) { return p.first == id; });
-    std::erase_if(fixedHooks_, [id](auto& p) { return p.first == id; });
-    std::erase_if(lateHooks_, [id](auto& p) { return p.first == id; });
+    auto remove = [&](auto& hooks) {
+        for (auto& h : hooks)
+            if (h.id == id) h.removed = true;
+        if (hooksRunning_ == 0)
+            std::erase_if(hooks, [](const auto& h) { return h.removed; });
+        else
+            hooksRemoved_ = true;
+    };
+    remove(startHooks_);
+    remove(fixedHooks_);
+    remove(lateHooks_);
 }
 
 // Scene manager and templates ---------------------------------------------------------------------------

@@ -12,7 +12,9 @@
 //   7. LateUpdate, then the late-frame hooks (drawing, sound)
 //   8. end of frame: destroys, then a requested scene load
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -115,12 +117,16 @@ public:
     GameObject* FindActiveByName(std::string_view name) const;
 
     /// Per-engine state of an engine subsystem (asset loader, physics world, ...), made on first use and
-    /// destroyed with the engine, after shutdown.
+    /// destroyed with the engine, after shutdown. Found again by a number of its own, not a search.
     template <class T>
     T& Extension() {
-        auto& slot = extensions_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>(*this);
-        return *std::static_pointer_cast<T>(slot);
+        static const std::size_t slot = NewExtensionSlot();
+        if (slot < extensionSlots_.size() && extensionSlots_[slot]) return *static_cast<T*>(extensionSlots_[slot]);
+        auto& owned = extensions_[std::type_index(typeid(T))];
+        if (!owned) owned = std::make_shared<T>(*this);
+        if (slot >= extensionSlots_.size()) extensionSlots_.resize(slot + 1, nullptr);
+        extensionSlots_[slot] = owned.get();
+        return *std::static_pointer_cast<T>(owned);
     }
 
 private:
@@ -144,6 +150,16 @@ private:
         double due;
         Ref<Object> target;
     };
+    /// A hook of one moment. Hooks are kept where they are while they run (a hook may add or remove hooks);
+    /// a removed one is only marked until no hook runs.
+    template <class Fn>
+    struct Hook {
+        int id;
+        Fn call;
+        bool removed = false;
+    };
+    template <class Fn>
+    using Hooks = std::deque<Hook<Fn>>;
 
     // Object registry and lifecycle.
     GameObject* NewObject(std::string name);
@@ -162,9 +178,16 @@ private:
     void EndAwakeBatch();
     void RunLoad(const std::string& name);
 
+    // The frame's passes over the behaviours there were when the pass began (added ones wait a frame).
+    template <class F>
+    void ForEachBehaviour(std::size_t count, F&& f);
+    template <class Fn, class... A>
+    void RunHooks(Hooks<Fn>& hooks, A... args);
+    static std::size_t NewExtensionSlot();
+
     // Routines and delayed calls.
     Coroutine Start(Component* owner, Routine routine);
-    void ResumeRoutine(const std::shared_ptr<RoutineState>& r);
+    void ResumeRoutine(RoutineState& r);
     bool WaitOver(const detail::WaitSpec& w) const;
     void RunRoutines();
     void RunInvokes();
@@ -194,16 +217,19 @@ private:
     std::vector<Ref<Component>> pendingAwake_;
 
     std::map<std::type_index, std::shared_ptr<void>> extensions_;
+    std::vector<void*> extensionSlots_;  ///< the extensions by their numbers, for finding them
     std::map<std::string, SceneManager::Builder> scenes_;
     std::map<std::string, Templates::Builder> templates_;
     std::string activeScene_;
     std::optional<std::string> pendingScene_;
     Event<const std::string&> sceneLoaded_;
 
-    std::vector<std::pair<int, std::function<void()>>> startHooks_;
-    std::vector<std::pair<int, std::function<void(float)>>> fixedHooks_;
-    std::vector<std::pair<int, std::function<void()>>> lateHooks_;
+    Hooks<std::function<void()>> startHooks_;
+    Hooks<std::function<void(float)>> fixedHooks_;
+    Hooks<std::function<void()>> lateHooks_;
     int nextHook_ = 1;
+    int hooksRunning_ = 0;
+    bool hooksRemoved_ = false;
     double fixedAccumulator_ = 0;
     bool shutDown_ = false;
     Engine* previous_ = nullptr;

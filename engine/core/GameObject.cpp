@@ -29,15 +29,18 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
     return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    const bool active = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // nothing below changes either
+    activeInHierarchy_ = active;
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     Engine::Current().RefreshActivation(this);
 }
 

@@ -33,7 +33,8 @@ public:
 
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// Active itself and every parent up the chain (kept up to date as objects are switched and moved).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
     /// True once Destroy was called (the object still exists until the end of the frame).
@@ -93,6 +94,8 @@ private:
     explicit GameObject(std::string n);
 
     void Attach(std::unique_ptr<Component> c);
+    /// Works activeInHierarchy out again for this object and the ones below it, after a switch or a move.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -105,6 +108,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyPending_ = false;
     bool freeing_ = false;  // taken apart in this destroy pass; freed at its end

@@ -1,6 +1,7 @@
 #pragma once
 // One Bullet object of the world: a rigidbody's own body, a static collider, or a trigger that follows a body.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct PhysicsBody {
     /// The transform's pose when the body and the transform last agreed.
     Vector3 syncedPosition;
     Quaternion syncedRotation;
+    /// The placement stamp when they were last found to agree: an unchanged transform needs no second look.
+    std::uint64_t agreedAt = 0;
     Vector3 preStepVelocity;
 };
 

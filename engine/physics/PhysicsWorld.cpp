@@ -435,8 +435,9 @@ void PhysicsWorld::SyncIn(float dt) {
     for (auto& b : bodies_) {
         bool layerChanged = b->owner->layer != b->layer &&
                             !(b->layer == 0 && (b->owner->layer < 0 || b->owner->layer >= 32));
-        if ((layerChanged || !Same(b->owner->transform()->lossyScale(), b->scale)) &&
-            std::find(stale.begin(), stale.end(), b->owner) == stale.end())
+        const Transform* t = b->owner->transform();
+        bool rescaled = t->PlacementChangedSince(b->agreedAt) && !Same(t->lossyScale(), b->scale);
+        if ((layerChanged || rescaled) && std::find(stale.begin(), stale.end(), b->owner) == stale.end())
             stale.push_back(b->owner);
     }
     for (GameObject* go : stale) Refresh(go);
@@ -446,12 +447,16 @@ void PhysicsWorld::SyncIn(float dt) {
         PhysicsBody& b = *bp;
         btRigidBody* body = b.body.get();
         Transform* t = b.owner->transform();
-        Vector3 pos = t->position();
-        Quaternion rot = t->rotation();
+        // Unchanged since the body and the transform last agreed: still where the body is.
+        const bool unchanged = !t->PlacementChangedSince(b.agreedAt);
+        Vector3 pos = unchanged ? b.syncedPosition : t->position();
+        Quaternion rot = unchanged ? b.syncedRotation : t->rotation();
         bool moved = !Same(pos, b.syncedPosition) || !Same(rot, b.syncedRotation);
+        bool agrees = true;
         if (moved && (!Finite(pos) || !Finite(rot))) {
             Debug::LogError("Object '" + b.owner->name + "' has a non-finite placement; its body stays where it was");
             moved = false;
+            agrees = false;
         }
         btTransform pose(ToBt(rot), ToBt(pos));
         Rigidbody* rb = b.drives ? b.rigidbody : nullptr;
@@ -489,6 +494,7 @@ void PhysicsWorld::SyncIn(float dt) {
             b.syncedPosition = pos;
             b.syncedRotation = rot;
         }
+        if (agrees) b.agreedAt = Transform::PlacementStamp();
     }
 }
 
@@ -504,6 +510,7 @@ void PhysicsWorld::SyncOut() {
             t->SetRotation(FromBt(pose.getRotation()));
             b.syncedPosition = t->position();
             b.syncedRotation = t->rotation();
+            b.agreedAt = Transform::PlacementStamp();
         }
         rb->moveTarget_.reset();
     }
@@ -512,8 +519,10 @@ void PhysicsWorld::SyncOut() {
         PhysicsBody& b = *bp;
         if (b.drives || !b.rigidbody) continue;
         Transform* t = b.owner->transform();
+        if (!t->PlacementChangedSince(b.agreedAt)) continue;
         Vector3 pos = t->position();
         Quaternion rot = t->rotation();
+        b.agreedAt = Transform::PlacementStamp();
         if (Same(pos, b.syncedPosition) && Same(rot, b.syncedRotation)) continue;
         btTransform pose(ToBt(rot), ToBt(pos));
         b.body->setWorldTransform(pose);

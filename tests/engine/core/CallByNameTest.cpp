@@ -98,3 +98,43 @@ TEST_F(EngineTest, FrameStartHooksRunBeforeUpdatesWithTheNewTime) {
     EXPECT_EQ(order.back(), "update");
     EXPECT_EQ(order.size(), 5u);
 }
+
+TEST_F(EngineTest, HooksRemovedWhileHooksRunAreSkippedAndAddedOnesRunFromTheNextFrame) {
+    std::vector<std::string> order;
+    int second = 0;
+    int first = eng.AddLateFrameHook([&] {
+        order.push_back("first@" + std::to_string(Time::frameCount()));
+        if (Time::frameCount() == 1) {
+            eng.RemoveHook(first);
+            eng.RemoveHook(second);
+            eng.AddLateFrameHook([&] { order.push_back("added@" + std::to_string(Time::frameCount())); });
+        }
+    });
+    second = eng.AddLateFrameHook([&] { order.push_back("second@" + std::to_string(Time::frameCount())); });
+    eng.Step(0.1f);
+    eng.Step(0.1f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first@1", "added@2"}));
+}
+
+TEST_F(EngineTest, ComponentsAddedDuringAFrameStartOnTheNextOne) {
+    struct Child : Component {
+        std::vector<std::string>* out = nullptr;
+        void Start() override { out->push_back("child start@" + std::to_string(Time::frameCount())); }
+        void Update() override { out->push_back("child update@" + std::to_string(Time::frameCount())); }
+    };
+    struct Parent : Component {
+        std::vector<std::string>* out = nullptr;
+        void Update() override {
+            if (Time::frameCount() != 1) return;
+            // Many at once: the list of behaviours grows (and moves) while the pass walks it.
+            for (int i = 0; i < 64; ++i) GameObject::Create("child")->AddComponent<Child>()->out = i == 0 ? out : &spare;
+        }
+        std::vector<std::string> spare;
+    };
+    std::vector<std::string> order;
+    GameObject::Create("parent")->AddComponent<Parent>()->out = &order;
+    eng.Step(0.1f);
+    EXPECT_TRUE(order.empty());
+    eng.Step(0.1f);
+    EXPECT_EQ(order, (std::vector<std::string>{"child start@2", "child update@2"}));
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
@@ -166,4 +168,58 @@ TEST_F(EngineTest, EveryDestroyedObjectHearsOnDestroyOnce) {
         EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string(n) + ":OnDestroy"), 1) << n;
     EXPECT_TRUE(eng.AllObjects().empty());
     Journal::out = nullptr;
+}
+
+TEST_F(EngineTest, ActiveInHierarchyFollowsMovesAcrossActiveAndInactiveBranches) {
+    auto* off = GameObject::Create("off");
+    off->SetActive(false);
+    auto* on = GameObject::Create("on");
+    auto* mid = GameObject::Create("mid", on->transform());
+    auto* leaf = GameObject::Create("leaf", mid->transform());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool mid, leaf;
+    };
+    const Step steps[] = {
+        {"start", [] {}, true, true},
+        {"mid under off", [&] { mid->transform()->SetParent(off->transform()); }, false, false},
+        {"leaf switched off while hidden", [&] { leaf->SetActive(false); }, false, false},
+        {"mid back under on", [&] { mid->transform()->SetParent(on->transform()); }, true, false},
+        {"leaf on", [&] { leaf->SetActive(true); }, true, true},
+        {"on off", [&] { on->SetActive(false); }, false, false},
+        {"leaf to the root", [&] { leaf->transform()->SetParent(nullptr); }, false, true},
+        {"created under an inactive parent", [&] { leaf = GameObject::Create("late", mid->transform()); }, false, false},
+        {"on on", [&] { on->SetActive(true); }, true, true},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_EQ(mid->activeInHierarchy(), s.mid) << s.what;
+        EXPECT_EQ(leaf->activeInHierarchy(), s.leaf) << s.what;
+    }
+}
+
+TEST_F(EngineTest, PlacementStampsTellWhetherAPlacementUpTheChainChanged) {
+    auto* root = GameObject::Create("root");
+    auto* child = GameObject::Create("child", root->transform());
+    auto* other = GameObject::Create("other");
+    const std::function<void()> changes[] = {
+        [&] { root->transform()->SetLocalPosition({1, 0, 0}); },
+        [&] { root->transform()->SetLocalScale({2, 2, 2}); },
+        [&] { root->transform()->Rotate({0, 10, 0}); },
+        [&] { child->transform()->SetPosition({0, 3, 0}); },
+        [&] { child->transform()->SetEulerAngles({0, 0, 5}); },
+        [&] { child->transform()->SetParent(other->transform()); },
+        [&] { other->transform()->SetLocalEulerAngles({5, 0, 0}); },
+    };
+    for (const auto& change : changes) {
+        std::uint64_t seen = Transform::PlacementStamp();
+        EXPECT_FALSE(child->transform()->PlacementChangedSince(seen));
+        change();
+        EXPECT_TRUE(child->transform()->PlacementChangedSince(seen));
+    }
+    // The old parent moving no longer concerns the child.
+    std::uint64_t seen = Transform::PlacementStamp();
+    root->transform()->SetLocalPosition({9, 9, 9});
+    EXPECT_FALSE(child->transform()->PlacementChangedSince(seen));
 }
