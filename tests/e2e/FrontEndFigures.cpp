@@ -22,12 +22,7 @@
 #include "engine/window/DesktopFrontEnd.h"
 #include "engine/window/LeakSuppressions.h"
 #include "engine/window/XvfbServer.h"
-#include "framework/audio/AudioServices.h"
-#include "match/bot/ComputerOpponent.h"
-#include "match/hub/LocalMatchHub.h"
-#include "match_view/game/GameView.h"
-#include "match_view/game/GameViewBuilder.h"
-#include "scenes/game/GameScene.h"
+#include "MatchSetups.h"
 
 namespace {
 
@@ -75,45 +70,20 @@ int main(int argc, char** argv) {
     std::vector<double> frameMs;
     long frames = 0;
     for (int m = 0; m < matches; ++m) {
-        vq::LocalMatchHub hub;
-        hub.gameType = vq::GameType::OneVsOne;
-        hub.player1.Name = "Ana";
-        hub.player2.Name = "Bot";
-        hub.player1.GamesPlayed = 20;
-        for (vq::Player* p : {&hub.player1, &hub.player2}) {
-            p->AttackMagicLimit = 200;
-            p->CommonSpecialMagicLimit = 150;
-            p->BlitzSpecialMagicLimit = 120;
-        }
+        vq::bench::ComputerMatch match;  // outlives the engine, as a hub does
         engine::EngineOptions o;
         o.headless = false;
         o.seed = static_cast<std::uint32_t>(seed + m);
         engine::Engine eng(o);
-        int results = 0;
-        vq::AudioServices::RegisterSourceTemplate();
-        engine::SceneManager::RegisterScene("Boot", [] { vq::AudioServices::Build(); });
-        engine::SceneManager::RegisterScene("Menu", [] {});
-        vq::scenes::GameSceneSetup setup;
-        setup.hub = &hub;
-        auto emotes = std::make_shared<vq::EmoteConfig>();
-        for (int i = 0; i < 33; ++i) emotes->Emotes.emplace_back(vq::EmoteSO::Data{.id = i, .isFree = false, .coinsPrice = 0, .emoteImg = "Emotes/Emote" + std::to_string(i % 12)});
-        setup.makeView = vq::GameViewMaker({&hub, nullptr, emotes, nullptr});
-        setup.configure = [&](vq::GameController& c) {
-            if (auto* view = dynamic_cast<vq::GameView*>(c.GameView))
-                view->onBeginResultSequence = [&results] { ++results; };
-            vq::AddComputerOpponent(c)->PlaysBothSides = true;
-        };
-        vq::scenes::RegisterGameScene(setup);
+        match.Register();
         engine::WindowOptions w;
         w.softwareRenderer = true;
         engine::DesktopFrontEnd front(eng, w);
-        eng.LoadSceneNow("Boot");
-        eng.Step(1.0f / 60);
-        engine::SceneManager::LoadScene(vq::scenes::GameSceneName);
+        match.Start(eng);
         eng.Step(1.0f / 60);
         // Each frame as the window's loop runs it: the engine's frame, then the window's.
         const double limit = 1500;
-        while (results == 0 && engine::Time::unscaledTime() < limit) {
+        while (match.results == 0 && engine::Time::unscaledTime() < limit) {
             const auto t0 = Clock::now();
             eng.Step(1.0f / 60);
             front.Frame();
@@ -122,7 +92,7 @@ int main(int argc, char** argv) {
             if (m == 0 && !shot.empty() && frames == 20 * 60) front.TakeScreenshot().SavePng(shot);
         }
         std::printf("match %d: %s after %.0f s of game time, %d triangles and %d balls in the last 3D frame\n", m + 1,
-                    results ? "result" : "no result", engine::Time::unscaledTime(), front.renderer().scene().stats().triangles,
+                    match.results ? "result" : "no result", engine::Time::unscaledTime(), front.renderer().scene().stats().triangles,
                     front.renderer().scene().stats().spheres);
         eng.Shutdown();
     }

@@ -17,7 +17,7 @@ GameWindow::GameWindow() = default;
 
 GameWindow::~GameWindow() { Close(); }
 
-void GameWindow::Open(bool notFirstStart, std::uint32_t seed) {
+void GameWindow::Open(bool notFirstStart, std::uint32_t seed, bool softwareRenderer) {
     Close();
     dataDir_ = std::filesystem::temp_directory_path() /
                ("vq-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
@@ -35,7 +35,7 @@ void GameWindow::Open(bool notFirstStart, std::uint32_t seed) {
     SetUpGame(*engine_, opt);
     if (notFirstStart) engine::PlayerPrefs::SetInt("firstStart", 1);
     engine::WindowOptions w;
-    w.softwareRenderer = true;
+    w.softwareRenderer = softwareRenderer;
     front_ = std::make_unique<engine::DesktopFrontEnd>(*engine_, w);
 }
 

@@ -23,8 +23,8 @@ public:
     const std::string& why() const { return xvfb_.why(); }
 
     /// A fresh engine with a window, set up as the game sets itself up, in a fresh data folder; `notFirstStart`
-    /// skips the first-start name entry.
-    void Open(bool notFirstStart = true, std::uint32_t seed = 1);
+    /// skips the first-start name entry. Drawn by SDL's software renderer, or by its default one.
+    void Open(bool notFirstStart = true, std::uint32_t seed = 1, bool softwareRenderer = true);
     /// Loads the boot scene, as the game does when it starts.
     void Boot();
     void Close();
