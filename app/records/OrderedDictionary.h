@@ -18,6 +18,9 @@ public:
         if (Find(key)) throw std::invalid_argument("OrderedDictionary: key already present");
         entries_.emplace_back(key, std::move(value));
     }
+    /// Adds a key the caller has made sure is new (readers that check a whole stored map at once).
+    void AddNew(const K& key, V value) { entries_.emplace_back(key, std::move(value)); }
+    void Reserve(size_t count) { entries_.reserve(count); }
     /// The value of a key, inserting a default one when missing (the indexer's set side).
     V& operator[](const K& key) {
         if (V* v = Find(key)) return *v;

@@ -7,51 +7,20 @@
 #include <vector>
 
 #include "platform/nrbf/ArrayObject.h"
+#include "platform/nrbf/ByteReader.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/GraphArena.h"
 #include "platform/nrbf/NrbfError.h"
 #include "platform/nrbf/RecordType.h"
+#include "platform/nrbf/ReferenceCycles.h"
 
 namespace platform::nrbf {
 namespace {
 
-bool ValidUtf8(const uint8_t* p, size_t n) {
-    size_t i = 0;
-    while (i < n) {
-        while (i + 8 <= n) {
-            uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if (word & 0x8080808080808080ULL) break;
-            i += 8;
-        }
-        if (i >= n) break;
-        uint8_t c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len;
-        uint32_t cp;
-        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
-        else return false;
-        if (i + len > n) return false;
-        for (size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        static constexpr uint32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 class Parser {
 public:
-    Parser(std::span<const uint8_t> data, const ReadOptions& options) : d_(data), opt_(options) {
-        size_t guess = std::min<size_t>(d_.size() / 32 + 1, 1024);
+    Parser(std::span<const uint8_t> data, const ReadOptions& options) : in_(data), opt_(options) {
+        size_t guess = std::min<size_t>(in_.Size() / 32 + 1, 1024);
         pos_ids_.reserve(guess);
         neg_ids_.reserve(guess);
     }
@@ -92,8 +61,8 @@ public:
         Resolve();
         const Entry* root = FindId(rootId);
         if (!root) throw NrbfError("root object missing");
-        CheckAcyclic();
-        ReadResult result{root->value, pos_};
+        CheckAcyclic(top_ + 1, edges_);
+        ReadResult result{root->value, in_.Pos()};
         ok_ = true;
         return result;
     }
@@ -125,7 +94,7 @@ private:
         return it == other_ids_.end() ? nullptr : &it->second;
     }
     Entry& NewId(int32_t id) {
-        const size_t limit = d_.size() + 1;  // a record takes at least one byte
+        const size_t limit = in_.Size() + 1;  // a record takes at least one byte
         Entry* e = nullptr;
         if (id > 0 && static_cast<size_t>(id) < limit) {
             if (pos_ids_.size() <= static_cast<size_t>(id)) pos_ids_.resize(static_cast<size_t>(id) + 1);
@@ -141,62 +110,20 @@ private:
         return *e;
     }
 
-    void Need(size_t n) const {
-        if (n > d_.size() - pos_) throw NrbfError("stream ends early");
-    }
-    size_t Left() const { return d_.size() - pos_; }
-    uint8_t U8() {
-        Need(1);
-        return d_[pos_++];
-    }
-    uint64_t LittleEndian(int bytes) {
-        Need(bytes);
-        uint64_t v = 0;
-        std::memcpy(&v, d_.data() + pos_, bytes);  // the format and this machine are little-endian
-        pos_ += bytes;
-        return v;
-    }
-    int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(4))); }
-    int32_t Count() {
-        int32_t n = I32();
-        if (n < 0) throw NrbfError("negative count");
-        return n;
-    }
-
-    std::string LengthPrefixed() {
-        uint32_t length = 0;
-        for (int i = 0;; ++i) {
-            uint8_t b = U8();
-            if (i == 4) {
-                if (b > 0x07) throw NrbfError("string length prefix too long");
-                length |= static_cast<uint32_t>(b) << 28;
-                break;
-            }
-            length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
-            if (!(b & 0x80)) break;
-        }
-        Need(length);
-        if (!ValidUtf8(d_.data() + pos_, length)) throw NrbfError("string is not UTF-8");
-        std::string s(reinterpret_cast<const char*>(d_.data() + pos_), length);
-        pos_ += length;
-        return s;
-    }
+    void Need(size_t n) const { in_.Need(n); }
+    size_t Left() const { return in_.Left(); }
+    uint8_t U8() { return in_.U8(); }
+    uint64_t LittleEndian(int bytes) { return in_.LittleEndian(bytes); }
+    int32_t I32() { return in_.I32(); }
+    int32_t Count() { return in_.Count(); }
+    std::string LengthPrefixed() { return std::string(in_.LengthPrefixed()); }
 
     Primitive ReadPrimitive(PrimitiveType type) {
         Primitive p{type, 0, {}};
         if (int size = FixedSize(type)) {
             p.bits = LittleEndian(size);
         } else if (type == PrimitiveType::Char) {
-            uint8_t first = U8();
-            size_t len = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : (first & 0xF8) == 0xF0 ? 4 : 0;
-            if (len == 0) throw NrbfError("bad character");
-            Need(len - 1);
-            const uint8_t* start = d_.data() + pos_ - 1;
-            if (!ValidUtf8(start, len)) throw NrbfError("bad character");
-            uint32_t cp = len == 1 ? first : first & (0xFF >> (len + 1));
-            for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (start[k] & 0x3F);
-            pos_ += len - 1;
-            p.bits = cp;
+            p.bits = in_.Char();
         } else if (type == PrimitiveType::Decimal) {
             p.decimalText = std::make_shared<const std::string>(LengthPrefixed());
         } else {
@@ -205,11 +132,7 @@ private:
         return p;
     }
 
-    PrimitiveType PrimitiveCode() {
-        auto type = static_cast<PrimitiveType>(U8());
-        if (!IsValueType(type)) throw NrbfError("bad primitive type code");
-        return type;
-    }
+    PrimitiveType PrimitiveCode() { return in_.PrimitiveCode(); }
 
     MemberType AdditionalInfo(BinaryType bt) {
         MemberType t;
@@ -375,46 +298,17 @@ private:
     // Joins the references. A reference may name a top-level object or a string anywhere, never a
     // value nested inside another record (the formatter gives those no identity).
     void Resolve() {
-        edges_.assign(top_ + 1, {});
         for (const Fixup& f : fixups_) {
             Entry* e = FindId(f.id);
             if (!e) throw NrbfError("reference to an unknown object id");
             if (e->nested && !e->value.IsString()) throw NrbfError("reference to a value nested in another record");
             if (f.object) f.object->ValueAt(f.index) = e->value;
             else f.array->elements[f.index] = e->value;
-            if (!e->value.IsString()) edges_[f.top].push_back(e->top);
+            if (!e->value.IsString()) edges_.push_back({f.top, e->top});
         }
     }
 
-    // Records only reach other records through references, so a cycle of objects is a cycle among
-    // the top-level records along the references.
-    void CheckAcyclic() const {
-        enum : uint8_t { White = 0, Grey = 1, Black = 2 };
-        std::vector<uint8_t> colour(edges_.size(), White);
-        std::vector<std::pair<int, size_t>> stack;
-        for (int start = 0; start < static_cast<int>(edges_.size()); ++start) {
-            if (colour[start] != White) continue;
-            colour[start] = Grey;
-            stack.push_back({start, 0});
-            while (!stack.empty()) {
-                auto& [node, next] = stack.back();
-                if (next < edges_[node].size()) {
-                    int to = edges_[node][next++];
-                    if (colour[to] == Grey) throw NrbfError("reference cycle");
-                    if (colour[to] == White) {
-                        colour[to] = Grey;
-                        stack.push_back({to, 0});
-                    }
-                } else {
-                    colour[node] = Black;
-                    stack.pop_back();
-                }
-            }
-        }
-    }
-
-    std::span<const uint8_t> d_;
-    size_t pos_ = 0;
+    ByteReader in_;
     const ReadOptions& opt_;
     std::shared_ptr<GraphArena> arena_ = opt_.useArena.value_or(UseGraphArena) ? std::make_shared<GraphArena>() : nullptr;
     bool ok_ = false;
@@ -425,7 +319,7 @@ private:
     std::unordered_map<int32_t, Entry> other_ids_;
     size_t objectCount_ = 0;
     int top_ = 0;
-    std::vector<std::vector<int>> edges_;
+    std::vector<std::pair<int, int>> edges_;
     std::vector<Fixup> fixups_;
 };
 

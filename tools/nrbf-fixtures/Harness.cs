@@ -1,7 +1,8 @@
 // Reads, writes and times profile files with the base library's binary formatter.
 //   dump IN OUT         reads IN and writes its fields as JSON to OUT
 //   write DIR           writes the fixture profiles DIR/NAME.bin and their JSON DIR/NAME.json
-//   bench IN N          times N reads and N writes of IN in memory; prints milliseconds per operation
+//   bench IN N [R]      times N reads and N writes of IN in memory, R rounds (1 unless given); prints
+//                       the median round's milliseconds per operation
 // The JSON form is the game's cloud form: fields in order, times as round-trip texts, the map as
 // an object with decimal keys; "BonusCupsTimeRaw" adds the stored 64 bits of one time.
 using System;
@@ -21,9 +22,9 @@ public static class Harness {
             switch (args.Length > 0 ? args[0] : "") {
                 case "dump": File.WriteAllText(args[2], Dump(Read(File.ReadAllBytes(args[1]))), new UTF8Encoding(false)); return 0;
                 case "write": WriteFixtures(args[1]); return 0;
-                case "bench": Bench(args[1], int.Parse(args[2])); return 0;
+                case "bench": Bench(args[1], int.Parse(args[2]), args.Length > 3 ? int.Parse(args[3]) : 1); return 0;
             }
-            Console.Error.WriteLine("usage: dump IN OUT | write DIR | bench IN N");
+            Console.Error.WriteLine("usage: dump IN OUT | write DIR | bench IN N [R]");
             return 2;
         } catch (Exception e) {
             Console.Error.WriteLine(e);
@@ -235,16 +236,23 @@ public static class Harness {
         Save(dir, "tail", fresh, tailed);
     }
 
-    static void Bench(string file, int n) {
+    static void Bench(string file, int n, int rounds) {
         byte[] bytes = File.ReadAllBytes(file);
         Player p = Read(bytes);
-        for (int i = 0; i < 50; ++i) Write(Read(bytes));  // warm-up
-        var sw = Stopwatch.StartNew();
-        for (int i = 0; i < n; ++i) Read(bytes);
-        double readMs = sw.Elapsed.TotalMilliseconds / n;
-        sw.Restart();
-        for (int i = 0; i < n; ++i) Write(p);
-        double writeMs = sw.Elapsed.TotalMilliseconds / n;
-        Console.WriteLine(string.Format(CultureInfo.InvariantCulture, "read_ms={0:F4} write_ms={1:F4} bytes={2}", readMs, writeMs, bytes.Length));
+        for (int i = 0; i < 50 && i < 4 * n; ++i) Write(Read(bytes));  // warm-up
+        var reads = new List<double>();
+        var writes = new List<double>();
+        for (int r = 0; r < rounds; ++r) {
+            var sw = Stopwatch.StartNew();
+            for (int i = 0; i < n; ++i) Read(bytes);
+            reads.Add(sw.Elapsed.TotalMilliseconds / n);
+            sw.Restart();
+            for (int i = 0; i < n; ++i) Write(p);
+            writes.Add(sw.Elapsed.TotalMilliseconds / n);
+        }
+        reads.Sort();
+        writes.Sort();
+        Console.WriteLine(string.Format(CultureInfo.InvariantCulture, "read_ms={0:F4} write_ms={1:F4} bytes={2}", reads[rounds / 2],
+                                        writes[rounds / 2], bytes.Length));
     }
 }

@@ -1,12 +1,8 @@
 // Encoding and decoding a full profile (45 trophies, missions, events, a league of ten; about
-// 12 KB) in memory, a whole save to disk, and the same graph through the base library's formatter.
+// 12 KB) in memory, a whole save to disk, and the general object-graph codec on the same file.
+// The comparison with the base library's formatter is benchmarks/bench_profile_codec.cpp.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -68,52 +64,5 @@ void BM_SaveProfileToDisk(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store.SaveProfileData(*player));
 }
 BENCHMARK(BM_SaveProfileToDisk)->Unit(benchmark::kMicrosecond);
-
-// Times the base library's formatter (Mono, through the fixture harness) and this codec on the same
-// file in the same run; reports milliseconds per operation and how many times faster the codec is.
-void BM_AgainstBaseLibraryFormatter(benchmark::State& state) {
-    if (std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") != 0) {
-        state.SkipWithError("Mono is not installed");
-        return;
-    }
-    auto dir = std::filesystem::temp_directory_path() / ("vq-bench-" + std::to_string(::getpid()));
-    std::string build = std::string(VQ_SOURCE_DIR) + "/tools/nrbf-fixtures/build.sh " + dir.string();
-    if (std::system(build.c_str()) != 0) {
-        state.SkipWithError("the harness did not build");
-        return;
-    }
-    const int n = 2000;
-    std::string file = std::string(VQ_SOURCE_DIR) + "/tests/app/profile/fixtures/full.bin";
-    std::string cmd = "TZ=UTC mono " + (dir / "Volquarin.exe").string() + " bench " + file + " " + std::to_string(n);
-    double monoRead = 0, monoWrite = 0, cppRead = 0, cppWrite = 0;
-    auto bytes = FullProfileBytes();
-    for (auto _ : state) {
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe || std::fscanf(pipe, "read_ms=%lf write_ms=%lf", &monoRead, &monoWrite) != 2) {
-            if (pipe) ::pclose(pipe);
-            state.SkipWithError("the harness gave no timing");
-            break;
-        }
-        ::pclose(pipe);
-        auto player = vq::PlayerFile::Read(bytes);
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(vq::PlayerFile::Read(bytes));
-        auto mid = std::chrono::steady_clock::now();
-        for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(vq::PlayerFile::Write(*player));
-        auto end = std::chrono::steady_clock::now();
-        cppRead = std::chrono::duration<double, std::milli>(mid - start).count() / n;
-        cppWrite = std::chrono::duration<double, std::milli>(end - mid).count() / n;
-    }
-    std::filesystem::remove_all(dir);
-    state.counters["mono_read_ms"] = monoRead;
-    state.counters["mono_write_ms"] = monoWrite;
-    state.counters["read_ms"] = cppRead;
-    state.counters["write_ms"] = cppWrite;
-    if (cppRead > 0 && cppWrite > 0) {
-        state.counters["read_speedup"] = monoRead / cppRead;
-        state.counters["write_speedup"] = monoWrite / cppWrite;
-    }
-}
-BENCHMARK(BM_AgainstBaseLibraryFormatter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

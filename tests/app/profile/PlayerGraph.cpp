@@ -1,74 +1,26 @@
-#include "app/profile/PlayerFile.h"
+// The profile file read and written through the general object-graph codec: the profile turned
+// into a graph of class objects and back. The game reads and writes its file straight from the
+// bytes; this slower path is the reference the tests and the fuzz target hold that codec to.
+#include "PlayerGraph.h"
 
-#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "app/profile/ProfileFileError.h"
 #include "app/profile/RecordSchema.h"
+#include "app/profile/StoredForm.h"
 #include "platform/nrbf/ArrayObject.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/NrbfError.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
 
-namespace vq {
+namespace vq::graph {
 namespace {
 
 using namespace platform::nrbf;
-
-const std::string Lib = PlayerFile::AssemblyName;
-const std::string Int32Name = "System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
-const std::string DictionaryName = "System.Collections.Generic.Dictionary`2[[" + Int32Name + "],[" + Int32Name + "]]";
-const std::string ComparerName = "System.Collections.Generic.GenericEqualityComparer`1[[" + Int32Name + "]]";
-const std::string PairName = "System.Collections.Generic.KeyValuePair`2[[" + Int32Name + "],[" + Int32Name + "]]";
-
-// What a list element is stored as.
-template <class T>
-struct Element;
-template <>
-struct Element<int> {
-    static std::string QualifiedName() { return Int32Name; }
-    static MemberType ItemsType() { return MemberType::OfPrimitiveArray(PrimitiveType::Int32); }
-    static MemberType Type() { return MemberType::OfPrimitive(PrimitiveType::Int32); }
-};
-template <class T>
-    requires StoredEnum<T> || StoredRecord<T>
-struct Element<T> {
-    static const char* Name() {
-        if constexpr (StoredEnum<T>) return EnumName<T>::Name;
-        else return Record<T>::Name;
-    }
-    static std::string QualifiedName() { return std::string(Name()) + ", " + Lib; }
-    static MemberType ItemsType() { return MemberType::OfClass(std::string(Name()) + "[]", Lib); }
-    static MemberType Type() { return MemberType::OfClass(Name(), Lib); }
-};
-template <class R>
-struct Element<std::shared_ptr<R>> : Element<R> {};
-
-template <class T>
-const std::string& ListName() {
-    static const std::string name = "System.Collections.Generic.List`1[[" + Element<T>::QualifiedName() + "]]";
-    return name;
-}
-
-std::set<std::string> AcceptedClasses() {
-    std::set<std::string> names;
-    for (const char* n : {EnumName<TrophyType>::Name, EnumName<LeaguePosition>::Name, EnumName<LeagueDivisions>::Name,
-                          EnumName<DailyMissionsType>::Name, EnumName<DailyEventsType>::Name,
-                          EnumName<MonthlyEventGameResult>::Name, Record<DailyRewardData>::Name, Record<BonusData>::Name,
-                          Record<MonthlyEventData>::Name, Record<DailyGamesData>::Name, Record<TrakingEventsData>::Name,
-                          Record<WeekendPiggyData>::Name, Record<TrophyRoomItem>::Name, Record<LeaguePlayer>::Name,
-                          Record<LeaguesData>::Name, Record<DailyMissionsData>::Name, Record<DailyMission>::Name,
-                          Record<DailyEventsData>::Name, Record<DailyEvent>::Name, Record<Player>::Name})
-        names.insert(std::string(n) + '\n' + Lib);
-    for (const std::string& n : {ListName<int>(), ListName<TrophyRoomItem>(), ListName<LeaguePlayer>(),
-                                 ListName<MonthlyEventGameResult>(), ListName<std::shared_ptr<DailyMission>>(),
-                                 ListName<std::shared_ptr<DailyEvent>>(), DictionaryName, ComparerName, PairName})
-        names.insert(n + '\n');
-    return names;
-}
+using namespace vq::stored;
 
 std::shared_ptr<const ClassLayout> MakeLayout(std::string className, std::string library,
                                               std::initializer_list<std::pair<const char*, MemberType>> members) {
@@ -87,50 +39,21 @@ const MemberType& Int32Type() {
     return t;
 }
 
-// Records the member names and types of a record, in stored order.
-class LayoutBuilder {
-public:
-    void Field(const char* n, const Text&) { Add(n, MemberType::OfString()); }
-    void Field(const char* n, const int&) { Add(n, Int32Type()); }
-    void Field(const char* n, const uint32_t&) { Add(n, MemberType::OfPrimitive(PrimitiveType::UInt32)); }
-    void Field(const char* n, const bool&) { Add(n, MemberType::OfPrimitive(PrimitiveType::Boolean)); }
-    void Field(const char* n, const platform::DateTime&) { Add(n, MemberType::OfPrimitive(PrimitiveType::DateTime)); }
-    template <class T>
-        requires StoredEnum<T> || StoredRecord<T>
-    void Field(const char* n, const T&) {
-        Add(n, Element<T>::Type());
-    }
-    template <class R>
-    void Field(const char* n, const std::shared_ptr<R>&) {
-        Add(n, Element<R>::Type());
-    }
-    template <class T>
-    void Field(const char* n, const List<T>&) {
-        Add(n, MemberType::OfSystemClass(ListName<T>()));
-    }
-    void Field(const char* n, const Dictionary<int, int>&) { Add(n, MemberType::OfSystemClass(DictionaryName)); }
-    void Array(const char* n, const List<bool>&) { Add(n, MemberType::OfPrimitiveArray(PrimitiveType::Boolean)); }
-
-    template <class R>
-    static const std::shared_ptr<const ClassLayout>& Of() {
-        static const std::shared_ptr<const ClassLayout> layout = [] {
-            LayoutBuilder b;
-            b.layout_->className = Record<R>::Name;
-            b.layout_->library = Lib;
-            R sample{};
-            Record<R>::Visit(b, std::as_const(sample));
-            return std::shared_ptr<const ClassLayout>(std::move(b.layout_));
-        }();
-        return layout;
-    }
-
-private:
-    void Add(const char* n, MemberType t) {
-        layout_->names.emplace_back(n);
-        layout_->types.push_back(std::move(t));
-    }
-    std::shared_ptr<ClassLayout> layout_ = std::make_shared<ClassLayout>();
-};
+// The layout of a record's graph objects.
+template <class R>
+const std::shared_ptr<const ClassLayout>& LayoutOf() {
+    static const std::shared_ptr<const ClassLayout> layout = [] {
+        auto l = std::make_shared<ClassLayout>();
+        l->className = Record<R>::Name;
+        l->library = Lib;
+        for (const auto& [n, t] : MembersOf<R>()) {
+            l->names.emplace_back(n);
+            l->types.push_back(t);
+        }
+        return std::shared_ptr<const ClassLayout>(std::move(l));
+    }();
+    return layout;
+}
 
 // Builds the graph of one record; the fields come in the order of the record's layout.
 class GraphWriter {
@@ -202,7 +125,7 @@ public:
 
     template <class R>
     static std::shared_ptr<ClassObject> Build(const R& r) {
-        auto o = std::make_shared<ClassObject>(Record<R>::IsValue, LayoutBuilder::Of<R>());
+        auto o = std::make_shared<ClassObject>(Record<R>::IsValue, LayoutOf<R>());
         GraphWriter w(*o);
         Record<R>::Visit(w, r);
         return o;
@@ -228,35 +151,10 @@ private:
     static Value ToValue(const std::shared_ptr<R>& r) {
         return r ? Value::Object(Build(*r)) : Value();
     }
-    static int HashSize(int count) {
-        auto prime = [](int n) {
-            for (int d = 2; d * d <= n; ++d)
-                if (n % d == 0) return false;
-            return true;
-        };
-        int n = count < 3 ? 3 : count;
-        while (!prime(n)) ++n;
-        return n;
-    }
 
     ClassObject& o_;
     size_t next_ = 0;
 };
-
-// Where a value sits in the profile, spelt out only for error messages.
-struct Path {
-    const Path* parent;
-    const char* member;
-    int index = -1;
-    std::string str() const {
-        std::string s = parent ? parent->str() + "." : std::string();
-        s += member;
-        if (index >= 0) s += "[" + std::to_string(index) + "]";
-        return s;
-    }
-};
-
-[[noreturn]] void Bad(const Path& where, const std::string& what) { throw ProfileFileError(where.str() + ": " + what); }
 
 // Fills one record from its graph. Members are looked up by name, starting where the last one was
 // found: files written in the stored order are read straight through.
@@ -414,20 +312,16 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> PlayerFile::Write(const Player& player) { return NrbfWriter::Write(GraphWriter::Build(player)); }
+std::shared_ptr<ClassObject> ToGraph(const Player& player) { return GraphWriter::Build(player); }
 
-std::shared_ptr<Player> PlayerFile::Read(std::span<const uint8_t> bytes) {
-    static const std::set<std::string> accepted = AcceptedClasses();
+std::vector<uint8_t> Write(const Player& player) { return NrbfWriter::Write(ToGraph(player)); }
+
+std::shared_ptr<Player> Read(std::span<const uint8_t> bytes) {
     ReadOptions options;
-    options.acceptClass = [](std::string_view name, std::string_view library) {
-        std::string key(name);
-        key += '\n';
-        key += library;
-        return accepted.count(key) > 0;
-    };
-    options.maxDepth = 8;
-    options.maxElements = 1 << 18;
-    options.maxObjects = 1 << 18;
+    options.acceptClass = IsAccepted;
+    options.maxDepth = MaxDepth;
+    options.maxElements = MaxElements;
+    options.maxObjects = MaxObjects;
     try {
         ReadResult r = NrbfReader::Read(bytes, options);
         if (!r.root.IsObject()) throw ProfileFileError("the root is not a Player");
@@ -439,4 +333,4 @@ std::shared_ptr<Player> PlayerFile::Read(std::span<const uint8_t> bytes) {
     }
 }
 
-}  // namespace vq
+}  // namespace vq::graph
