@@ -3,6 +3,7 @@
 // referenced object once in first-seen order; value records, enum values and map pairs inline
 // with negative ids; the first record of each class with its member names and types, later ones
 // pointing back at it. Ids are given in a fixed order, so one profile always gives the same bytes.
+#include <atomic>
 #include <cstring>
 #include <type_traits>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "app/profile/PlayerFile.h"
 #include "app/profile/RecordSchema.h"
 #include "app/profile/StoredForm.h"
+#include "platform/nrbf/LengthPrefix.h"
 #include "platform/nrbf/RecordType.h"
 
 namespace vq {
@@ -37,16 +39,7 @@ public:
     }
     void I32(int32_t v) { Raw(&v, 4); }
     void U64(uint64_t v) { Raw(&v, 8); }
-    void LengthPrefixed(std::string_view s) {
-        if (s.size() > INT32_MAX) throw std::invalid_argument("profile file: text too long");
-        uint32_t n = static_cast<uint32_t>(s.size());
-        do {
-            uint8_t b = n & 0x7F;
-            n >>= 7;
-            U8(n ? (b | 0x80) : b);
-        } while (n);
-        Raw(s.data(), s.size());
-    }
+    void LengthPrefixed(std::string_view s) { AppendLengthPrefixed(out, s); }
     void Type(const MemberType& t) {
         switch (t.binaryType) {
             case BinaryType::Primitive:
@@ -86,9 +79,10 @@ struct ClassForm {
 };
 constexpr size_t MaxClasses = 64;
 size_t ClassForm::NextSlot() {
-    static size_t next = 0;
-    if (next == MaxClasses) throw std::logic_error("profile file: more stored classes than slots");
-    return next++;
+    static std::atomic<size_t> next = 0;
+    size_t slot = next++;
+    if (slot >= MaxClasses) throw std::logic_error("profile file: more stored classes than slots");
+    return slot;
 }
 
 const MemberType Int32Type = MemberType::OfPrimitive(PrimitiveType::Int32);

@@ -10,6 +10,7 @@
 #include "platform/nrbf/ByteReader.h"
 #include "platform/nrbf/ClassObject.h"
 #include "platform/nrbf/GraphArena.h"
+#include "platform/nrbf/IdTable.h"
 #include "platform/nrbf/NrbfError.h"
 #include "platform/nrbf/RecordType.h"
 #include "platform/nrbf/ReferenceCycles.h"
@@ -19,11 +20,7 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::span<const uint8_t> data, const ReadOptions& options) : in_(data), opt_(options) {
-        size_t guess = std::min<size_t>(in_.Size() / 32 + 1, 1024);
-        pos_ids_.reserve(guess);
-        neg_ids_.reserve(guess);
-    }
+    Parser(std::span<const uint8_t> data, const ReadOptions& options) : in_(data), opt_(options), ids_(data.size() + 1) {}
 
     ~Parser() {
         if (ok_) return;
@@ -32,9 +29,7 @@ public:
             if (e.value.IsObject()) e.value.AsObject()->Clear();
             else if (e.value.IsArray()) e.value.AsArray()->elements.clear();
         };
-        for (auto& e : pos_ids_) breakUp(e);
-        for (auto& e : neg_ids_) breakUp(e);
-        for (auto& [id, e] : other_ids_) breakUp(e);
+        ids_.ForEach(breakUp);
     }
 
     ReadResult Run() {
@@ -85,30 +80,7 @@ private:
         bool used = false;
     };
 
-    // Ids are small and dense in practice: they index two vectors; any other id goes to a map.
-    Entry* FindId(int32_t id) {
-        if (id > 0 && static_cast<size_t>(id) < pos_ids_.size()) return pos_ids_[id].used ? &pos_ids_[id] : nullptr;
-        if (id < 0 && id > INT32_MIN && static_cast<size_t>(-id) < neg_ids_.size())
-            return neg_ids_[-id].used ? &neg_ids_[-id] : nullptr;
-        auto it = other_ids_.find(id);
-        return it == other_ids_.end() ? nullptr : &it->second;
-    }
-    Entry& NewId(int32_t id) {
-        const size_t limit = in_.Size() + 1;  // a record takes at least one byte
-        Entry* e = nullptr;
-        if (id > 0 && static_cast<size_t>(id) < limit) {
-            if (pos_ids_.size() <= static_cast<size_t>(id)) pos_ids_.resize(static_cast<size_t>(id) + 1);
-            e = &pos_ids_[id];
-        } else if (id < 0 && id > INT32_MIN && static_cast<size_t>(-id) < limit) {
-            if (neg_ids_.size() <= static_cast<size_t>(-id)) neg_ids_.resize(static_cast<size_t>(-id) + 1);
-            e = &neg_ids_[-id];
-        } else {
-            e = &other_ids_[id];
-        }
-        if (e->used) throw NrbfError("duplicate object id");
-        e->used = true;
-        return *e;
-    }
+    Entry* FindId(int32_t id) { return ids_.Find(id); }
 
     void Need(size_t n) const { in_.Need(n); }
     size_t Left() const { return in_.Left(); }
@@ -170,7 +142,7 @@ private:
     void Register(int32_t id, Value v, bool nested) {
         if (id == 0) throw NrbfError("object id 0");
         if (++objectCount_ > opt_.maxObjects) throw NrbfError("too many objects");
-        Entry& e = NewId(id);
+        Entry& e = ids_.New(id);
         e.value = std::move(v);
         e.top = top_;
         e.nested = nested;
@@ -315,8 +287,7 @@ private:
     size_t elements_ = 0;
     std::unordered_map<int32_t, std::shared_ptr<const ClassLayout>> metaById_;
     std::unordered_map<int32_t, std::string> libraries_;
-    std::vector<Entry> pos_ids_, neg_ids_;
-    std::unordered_map<int32_t, Entry> other_ids_;
+    IdTable<Entry> ids_;
     size_t objectCount_ = 0;
     int top_ = 0;
     std::vector<std::pair<int, int>> edges_;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/nrbf/ArrayObject.h"
+#include "platform/nrbf/LengthPrefix.h"
 #include "platform/nrbf/RecordType.h"
 
 namespace platform::nrbf {
@@ -62,16 +63,7 @@ private:
             U8(0x80 | (cp & 0x3F));
         }
     }
-    void LengthPrefixed(const std::string& s) {
-        if (s.size() > INT32_MAX) throw std::invalid_argument("nrbf: string too long");
-        uint32_t n = static_cast<uint32_t>(s.size());
-        do {
-            uint8_t b = n & 0x7F;
-            n >>= 7;
-            U8(n ? (b | 0x80) : b);
-        } while (n);
-        out_.insert(out_.end(), s.begin(), s.end());
-    }
+    void LengthPrefixed(const std::string& s) { AppendLengthPrefixed(out_, s); }
 
     void WritePrimitive(PrimitiveType type, const Value& v) {
         if (!v.IsPrimitive() || v.AsPrimitive().type != type)

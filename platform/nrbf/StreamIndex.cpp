@@ -18,9 +18,6 @@ using Kind = StreamIndex::Kind;
 class Indexer {
 public:
     Indexer(StreamIndex& ix, std::span<const uint8_t> data, const ReadOptions& options) : ix_(ix), in_(data), opt_(options) {
-        size_t guess = std::min<size_t>(data.size() / 32 + 1, 1024);
-        ix_.posIds_.reserve(guess);
-        ix_.negIds_.reserve(guess);
         ix_.memberOffsets_.reserve(data.size() / 4);
     }
 
@@ -58,34 +55,17 @@ private:
         int top;
     };
 
-    Object& NewId(int32_t id) {
-        const size_t limit = in_.Size() + 1;  // a record takes at least one byte
-        Object* e = nullptr;
-        if (id > 0 && static_cast<size_t>(id) < limit) {
-            if (ix_.posIds_.size() <= static_cast<size_t>(id)) ix_.posIds_.resize(static_cast<size_t>(id) + 1);
-            e = &ix_.posIds_[id];
-        } else if (id < 0 && id > INT32_MIN && static_cast<size_t>(-id) < limit) {
-            if (ix_.negIds_.size() <= static_cast<size_t>(-id)) ix_.negIds_.resize(static_cast<size_t>(-id) + 1);
-            e = &ix_.negIds_[-id];
-        } else {
-            e = &ix_.otherIds_[id];
-        }
-        if (e->used) throw NrbfError("duplicate object id");
-        e->used = true;
-        return *e;
-    }
-
     // The object's entry; valid until the next id is registered.
     Object& Register(int32_t id, Kind kind, bool nested) {
         if (id == 0) throw NrbfError("object id 0");
         if (++objectCount_ > opt_.maxObjects) throw NrbfError("too many objects");
-        Object& e = NewId(id);
+        Object& e = ix_.ids_.New(id);
         e.kind = kind;
         e.top = top_;
         e.nested = nested;
         return e;
     }
-    Object& Entry(int32_t id) { return const_cast<Object&>(*ix_.Find(id)); }
+    Object& Entry(int32_t id) { return *ix_.ids_.Find(id); }
 
     void ReadLibrary() {
         int32_t id = in_.I32();
@@ -163,12 +143,13 @@ private:
             e.spellsLayout = spelt;
             e.begin = static_cast<uint32_t>(first);
         }
-        // Nested records add layouts: the member list is looked up afresh for every member.
+        // Nested records add layouts and may move the layout list, never a layout's members.
+        const StreamIndex::Member* members = ix_.layouts_[layout].members.data();
         const size_t count = ix_.layouts_[layout].members.size();
         ix_.memberOffsets_.resize(first + count);
         for (size_t i = 0; i < count; ++i) {
             ix_.memberOffsets_[first + i] = static_cast<uint32_t>(in_.Pos());
-            const StreamIndex::Member& m = ix_.layouts_[layout].members[i];
+            const StreamIndex::Member& m = members[i];
             if (m.size) in_.Skip(m.size);
             else if (m.type == BinaryType::Primitive) SkipPrimitive(m.primitive);
             else ReadRecordValue(depth, nullptr);
@@ -289,16 +270,10 @@ private:
     std::vector<std::pair<int, int>> edges_;
 };
 
-StreamIndex::StreamIndex(std::span<const uint8_t> data, const ReadOptions& options) : d_(data) {
+StreamIndex::StreamIndex(std::span<const uint8_t> data, const ReadOptions& options) : d_(data), ids_(data.size() + 1) {
     Indexer(*this, data, options).Run();
 }
 
-const Object* StreamIndex::Find(int32_t id) const {
-    if (id > 0 && static_cast<size_t>(id) < posIds_.size()) return posIds_[id].used ? &posIds_[id] : nullptr;
-    if (id < 0 && id > INT32_MIN && static_cast<size_t>(-id) < negIds_.size()) return negIds_[-id].used ? &negIds_[-id] : nullptr;
-    auto it = otherIds_.find(id);
-    return it == otherIds_.end() ? nullptr : &it->second;
-}
 
 // The reads below go over bytes the build has checked, so they need no bounds checks of their own.
 namespace {

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/nrbf/BinaryType.h"
+#include "platform/nrbf/IdTable.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/PrimitiveType.h"
 
@@ -86,7 +86,7 @@ public:
 
 private:
     friend class Indexer;
-    const Object* Find(int32_t id) const;
+    const Object* Find(int32_t id) const { return ids_.Find(id); }
     ValueRef RecordValue(size_t& pos, int32_t* nullRun) const;
     ValueRef PrimitiveAt(size_t& pos, PrimitiveType type) const;
     static ValueRef Of(const Object* o) { return {o->kind, PrimitiveType::Null, 0, o}; }
@@ -94,8 +94,7 @@ private:
     std::span<const uint8_t> d_;
     std::vector<Layout> layouts_;
     std::vector<uint32_t> memberOffsets_;  ///< per class object, where each member's value starts
-    std::vector<Object> posIds_, negIds_;
-    std::unordered_map<int32_t, Object> otherIds_;
+    IdTable<Object> ids_;
     const Object* root_ = nullptr;
     size_t bytesRead_ = 0;
 };

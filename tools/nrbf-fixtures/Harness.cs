@@ -2,7 +2,7 @@
 //   dump IN OUT         reads IN and writes its fields as JSON to OUT
 //   write DIR           writes the fixture profiles DIR/NAME.bin and their JSON DIR/NAME.json
 //   bench IN N [R]      times N reads and N writes of IN in memory, R rounds (1 unless given); prints
-//                       the median round's milliseconds per operation
+//                       the median round's milliseconds per operation, elapsed and of processor time
 // The JSON form is the game's cloud form: fields in order, times as round-trip texts, the map as
 // an object with decimal keys; "BonusCupsTimeRaw" adds the stored 64 bits of one time.
 using System;
@@ -240,19 +240,28 @@ public static class Harness {
         byte[] bytes = File.ReadAllBytes(file);
         Player p = Read(bytes);
         for (int i = 0; i < 50 && i < 4 * n; ++i) Write(Read(bytes));  // warm-up
+        var process = Process.GetCurrentProcess();
         var reads = new List<double>();
         var writes = new List<double>();
+        var readsCpu = new List<double>();
+        var writesCpu = new List<double>();
         for (int r = 0; r < rounds; ++r) {
+            process.Refresh();
+            TimeSpan cpu = process.TotalProcessorTime;
             var sw = Stopwatch.StartNew();
             for (int i = 0; i < n; ++i) Read(bytes);
             reads.Add(sw.Elapsed.TotalMilliseconds / n);
+            process.Refresh();
+            TimeSpan cpuMid = process.TotalProcessorTime;
+            readsCpu.Add((cpuMid - cpu).TotalMilliseconds / n);
             sw.Restart();
             for (int i = 0; i < n; ++i) Write(p);
             writes.Add(sw.Elapsed.TotalMilliseconds / n);
+            process.Refresh();
+            writesCpu.Add((process.TotalProcessorTime - cpuMid).TotalMilliseconds / n);
         }
-        reads.Sort();
-        writes.Sort();
-        Console.WriteLine(string.Format(CultureInfo.InvariantCulture, "read_ms={0:F4} write_ms={1:F4} bytes={2}", reads[rounds / 2],
-                                        writes[rounds / 2], bytes.Length));
+        foreach (var l in new[] { reads, writes, readsCpu, writesCpu }) l.Sort();
+        Console.WriteLine(string.Format(CultureInfo.InvariantCulture, "read_ms={0:F4} write_ms={1:F4} read_cpu_ms={2:F4} write_cpu_ms={3:F4} bytes={4}",
+                                        reads[rounds / 2], writes[rounds / 2], readsCpu[rounds / 2], writesCpu[rounds / 2], bytes.Length));
     }
 }
