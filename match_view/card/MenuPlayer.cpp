@@ -61,6 +61,7 @@ void MenuPlayer::SetPlayer(std::shared_ptr<Player> data) {
         if (scoreCounter_) StopCoroutine(scoreCounter_);
         scoreCounter_ = StartCoroutine(ScoreCounter(p.TournamentData.TournamentScore));
     }
+    if (engine::Image* vip = VipFrame.get()) vip->gameObject()->SetActive(p.IsVIP);
     if (engine::Image* flag = Flag.get()) {
         std::shared_ptr<engine::Sprite> sprite = CountryFlag::Load(p.Country);
         flag->gameObject()->SetActive(sprite != nullptr);

@@ -1,7 +1,7 @@
 #pragma once
-// The player card: name, cups, character portrait, country flag, the match score counting up, a league badge,
-// and the slot-machine search look that runs while an opponent is sought and stops on the found one. The name,
-// cups, score and flag elements are optional; the card fills those it has.
+// The player card: name, cups, character portrait (in a golden frame for a VIP), country flag, the match score
+// counting up, a league badge, and the slot-machine search look that runs while an opponent is sought and stops
+// on the found one. The name, cups, score, flag and VIP frame elements are optional; the card fills those it has.
 
 #include <array>
 #include <memory>
@@ -27,6 +27,8 @@ class MenuPlayer : public engine::Component {
 public:
     // Scene references -----------------------------------------------------------------------------------
     engine::Ref<engine::Image> Flag, Avatar, DecalFrame, Frame, LeagueIcon;
+    /// The golden frame around the portrait of a VIP record; optional.
+    engine::Ref<engine::Image> VipFrame;
     /// `Wins` shows the cups.
     engine::Ref<engine::Text> Name, Wins, Score, LeagueTxt;
     engine::Ref<engine::GameObject> Search, Glass, PlayerInfo, LeagueBg;

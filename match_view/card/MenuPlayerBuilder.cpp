@@ -21,6 +21,9 @@ MenuPlayer* BuildMenuPlayer(RectTransform* parent, const std::string& name, engi
     card->DecalFrame = UiParts::Panel("DecalFrame", root, {260, 260}, {0, 60}, Color(1, 0.85f, 0.3f, 1));
     card->DecalFrame->SetSprite(card->DecalFrameSprites[1]);
     card->Avatar = UiParts::Panel("Avatar", root, {240, 240}, {0, 60}, Color::white());
+    card->VipFrame = UiParts::Panel("VipFrame", root, {300, 300}, {0, 60}, Color::white());
+    card->VipFrame->SetSprite(engine::Sprite::LoadOrPanel("Match/VipFrame", "VipFrame", 300, 300));
+    card->VipFrame->gameObject()->SetActive(false);
 
     RectTransform* info = UiParts::Box("PlayerInfo", root, {300, 160}, {0, -130});
     card->PlayerInfo = info->gameObject();

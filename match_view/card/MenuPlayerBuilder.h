@@ -1,6 +1,6 @@
 #pragma once
-// Builds a player card with its frame, portrait, info block (name, cups, score, flag), league badge, search
-// reel and magnifier, and found-state stars under a user-interface parent.
+// Builds a player card with its frame, portrait, VIP frame, info block (name, cups, score, flag), league badge,
+// search reel and magnifier, and found-state stars under a user-interface parent.
 
 #include <string>
 

@@ -19,6 +19,7 @@
 #include "match_view/game/GameView.h"
 #include "match_view/results/EndGamePopup.h"
 #include "menu/characters/ChooseCharacterItem.h"
+#include "menu/lobby/OnlineGamePopup.h"
 
 using namespace engine;
 
@@ -54,6 +55,13 @@ protected:
     /// From the menu, with the pointer: the 1v1 button, then the play control of the first open character's
     /// card in the lobby, until the match scene runs.
     void StartA1v1() {
+        ChooseA1v1Character();
+        ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "GameScene"; }, 15))
+            << "the match did not start";
+    }
+    /// From the menu, with the pointer: the 1v1 button, then the play control of the first open character's
+    /// card in the lobby, which starts the search.
+    void ChooseA1v1Character() {
         Text* play = Label("PLAY 1V1");
         ASSERT_NE(play, nullptr);
         game.Tap(Centre(play->rectTransform()));
@@ -68,8 +76,6 @@ protected:
         }
         ASSERT_NE(control, nullptr) << "no open character to play";
         game.Tap(Centre(control->GetComponent<RectTransform>()));
-        ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "GameScene"; }, 15))
-            << "the match did not start";
     }
     /// The swipe that throws the ball straight up the lane.
     void Throw() { game.Swipe({540, 300}, {560, 1000}, 0.25); }
@@ -219,4 +225,43 @@ TEST_F(DesktopGameTest, PlaysA1v1WithTheMouseToTheRewardPopupAndBackToTheMenu) {
     if (hub->Player1->Wins > 0) {
         EXPECT_GT(hub->Player1->Coins, coinsBefore) << "a win pays coins";
     }
+}
+
+TEST_F(DesktopGameTest, AVipOpponentsCardWearsTheGoldenFrameInTheLobby) {
+    ToMenu();
+    ChooseA1v1Character();
+    vq::OnlineGamePopup* lobby = game.engine().FindFirstActive<vq::OnlineGamePopup>();
+    ASSERT_NE(lobby, nullptr);
+    vq::MenuPlayer* mine = lobby->Players[0].get();
+    vq::MenuPlayer* theirs = lobby->Players[1].get();
+    ASSERT_TRUE(mine && theirs);
+    ASSERT_TRUE(game.RunUntil([&] { return theirs->isSearching(); }, 5)) << "no search";
+    // The opponent is made when the search starts and shown when it ends: this one is a VIP.
+    vq::ApplicationController* hub = vq::ApplicationController::Instance();
+    ASSERT_TRUE(hub && hub->Player2);
+    hub->Player2->IsVIP = true;
+    ASSERT_TRUE(game.RunUntil([&] { return theirs->isFound() && !theirs->isSearching(); }, 10)) << "no opponent";
+    game.RunFor(0.3);
+    Screenshot shot = game.front().TakeScreenshot();
+    game.Keep(shot, "lobby-vip");
+    ASSERT_EQ(game.engine().activeSceneName(), "Menu");
+
+    // Share of golden pixels on the left side of the ring around each portrait (outside the portrait's own
+    // decal): the VIP opponent's card has its ring drawn there, the player's card (no VIP) has none.
+    auto goldenShare = [&](vq::MenuPlayer* card) {
+        const Rect r = RectTransformUtility::ScreenRect(RectTransform::Require(card->VipFrame->gameObject()));
+        int golden = 0, all = 0;
+        for (float x = r.x + r.width * 0.025f; x < r.x + r.width * 0.05f; x += 1)
+            for (float y = r.y + r.height * 0.25f; y < r.y + r.height * 0.75f; y += 1) {
+                const Color32 p = shot.AtScreen({x, y});
+                ++all;
+                if (p.r > 150 && p.g > 100 && p.r > p.b + 60) ++golden;
+            }
+        return all ? static_cast<float>(golden) / static_cast<float>(all) : 0.0f;
+    };
+    EXPECT_TRUE(theirs->VipFrame->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(mine->VipFrame->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(theirs->VipFrame->sprite()->texture()->file().empty()) << "the frame is a panel, not a picture";
+    EXPECT_GT(goldenShare(theirs), 0.8f) << "the VIP frame is not drawn";
+    EXPECT_LT(goldenShare(mine), 0.1f) << "a frame is drawn on a card that is not VIP";
 }

@@ -1,8 +1,8 @@
 // Draws the game's pictures: characters (avatar, portrait, locked portrait, colour backdrop and full figure with
 // their initials), balls, emotes, country flags, league badges, the menu's mode buttons and closed character
-// cards, the match screen's header strips, magic cards, round marks and result titles, as small PNG files under
-// the resources folder, at the paths the data files name. Every picture is made from shapes and letters only,
-// coloured from its name, so the output is the same on every run.
+// cards, the match screen's header strips, magic cards, round marks and result titles, and the player card's VIP
+// frame, as small PNG files under the resources folder, at the paths the data files name. Every picture is made
+// from shapes and letters only, coloured from its name, so the output is the same on every run.
 //
 //   make-art ASSETS_DIR FONT_FILE
 
@@ -522,6 +522,22 @@ void MatchControls(const fs::path& res) {
     });
 }
 
+/// The player card's frame for a VIP: a golden ring around the portrait with a "VIP" badge on its top-left
+/// corner; clear inside, so the portrait shows through.
+void VipFrame(const fs::path& res, Fonts& fonts) {
+    const Rgb gold{0.96f, 0.74f, 0.18f, 1}, badge{0.62f, 0.12f, 0.38f, 1};
+    Canvas c(300, 300);
+    const Shape outer = RoundRect(4, 4, 296, 296, 26), inner = RoundRect(18, 18, 282, 282, 16);
+    c.Fill([=](float x, float y) { return outer(x, y) && !inner(x, y); },
+           [=](float x, float y) { return Ramp(gold, 0.45f, 0.75f, (x + y) / 600); });
+    c.Fill([=](float x, float y) { return RoundRect(9, 9, 291, 291, 22)(x, y) && !RoundRect(13, 13, 287, 287, 19)(x, y); },
+           Lighter(gold, 0.6f));
+    c.Fill(Circle(40, 40, 36), Darker(gold, 0.6f));
+    c.Fill(Circle(40, 40, 31), [=](float, float y) { return Ramp(badge, 0.3f, 0.8f, y / 80); });
+    c.Text(fonts.At(22), "VIP", 40, 40, Lighter(gold, 0.3f));
+    c.Save(res / "Match" / "VipFrame.png");
+}
+
 nlohmann::json ReadJson(const fs::path& p) {
     std::ifstream in(p);
     if (!in) throw std::runtime_error("cannot read " + p.string());
@@ -583,6 +599,8 @@ int main(int argc, char** argv) {
                 Flag(res, line, fonts);
                 ++made;
             }
+            VipFrame(res, fonts);
+            ++made;
         }
         TTF_Quit();
         std::cout << "make-art: " << made << " pictures\n";

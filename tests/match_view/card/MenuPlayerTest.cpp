@@ -90,6 +90,28 @@ TEST_F(MenuPlayerTest, CharacterOutsideTheTableShowsSomePortrait) {
     EXPECT_EQ(card->Avatar->sprite(), nullptr);
 }
 
+TEST_F(MenuPlayerTest, AVipRecordWearsTheVipFrameAndTheNextRecordDecidesAgain) {
+    MenuPlayer* card = Card();
+    ASSERT_TRUE(card->VipFrame);
+    EXPECT_FALSE(card->VipFrame->gameObject()->activeInHierarchy());  // a new card shows nobody's frame
+    struct Case {
+        bool vip;
+    };
+    for (const Case& c : {Case{true}, Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.vip);
+        auto record = Record("Bo", 10, 1, "us");
+        record->IsVIP = c.vip;
+        card->OpponentFound(record);
+        EXPECT_EQ(card->VipFrame->gameObject()->activeInHierarchy(), c.vip);
+    }
+    // Drawn over the portrait, around it.
+    auto* frame = engine::RectTransform::Require(card->VipFrame->gameObject());
+    auto* avatar = engine::RectTransform::Require(card->Avatar->gameObject());
+    EXPECT_EQ(frame->anchoredPosition(), avatar->anchoredPosition());
+    EXPECT_GT(frame->sizeDelta().x, avatar->sizeDelta().x);
+    EXPECT_GT(card->VipFrame->transform()->GetSiblingIndex(), card->Avatar->transform()->GetSiblingIndex());
+}
+
 TEST_F(MenuPlayerTest, CardsWithoutTheOptionalPartsStillShowThePortrait) {
     MenuPlayer* card = Card({.name = false, .cups = false, .score = false, .flag = false});
     card->SetPlayer(Record("Bo", 10, 5, "us", 300));
