@@ -82,6 +82,7 @@ void FrameRenderer::Draw() {
     ui_.DrawImmediateLabels();
     painter_.Flush();
     fonts_.EndFrame();
+    textures_.EndFrame();
 }
 
 }  // namespace engine

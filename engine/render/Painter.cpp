@@ -82,6 +82,15 @@ void Painter::Fan(std::span<const Vertex> polygon, SDL_Texture* texture) {
     }
 }
 
+void Painter::Copy(SDL_Texture* texture, const Rect& r, float alpha) {
+    if (!texture) return;
+    Flush();
+    SDL_SetTextureAlphaMod(texture, Byte(alpha));
+    const SDL_FRect dst{r.xMin(), size_.y - r.yMax(), r.width, r.height};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    drawn_ += 2;
+}
+
 void Painter::Flush() {
     if (batch_.empty()) return;
     const Raw& first = batch_.front();

@@ -43,6 +43,9 @@ public:
     void Triangles(std::span<const Vertex> vertices, SDL_Texture* texture = nullptr);
     /// A convex polygon (or one seen whole from its first point) as a fan from the first point.
     void Fan(std::span<const Vertex> polygon, SDL_Texture* texture = nullptr);
+    /// A whole texture copied upright onto a screen rectangle at an opacity: the renderer's plain copy, which
+    /// software drawing does a row at a time where triangles would go a pixel at a time.
+    void Copy(SDL_Texture* texture, const Rect& screenRect, float alpha);
     /// Sends the batched triangles to the renderer.
     void Flush();
     /// Triangles sent to the renderer since Begin (for tests and figures).

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Debug.h"
@@ -18,6 +20,50 @@ void TextureCache::Clear() {
         if (tex) SDL_DestroyTexture(tex);
     textures_.clear();
     pictures_.clear();
+    for (auto& [key, entry] : panels_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    panels_.clear();
+}
+
+SDL_Texture* TextureCache::Panel(int width, int height, int radius, std::uint32_t rgb) {
+    if (width < 1 || height < 1 || width > 4096 || height > 4096) return nullptr;
+    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    auto [it, made] = panels_.try_emplace({width, height, radius, rgb});
+    it->second.lastFrame = frame_;
+    if (!made) return it->second.texture;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    // Each pixel's coverage by the rounded rectangle, from its centre's distance to the nearest arc's centre.
+    const float r = static_cast<float>(radius);
+    const float x0 = r, x1 = width - r, y0 = r, y1 = height - r;
+    const auto red = static_cast<std::uint8_t>(rgb >> 16), green = static_cast<std::uint8_t>(rgb >> 8),
+               blue = static_cast<std::uint8_t>(rgb);
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        const float py = y + 0.5f, dy = py - std::clamp(py, y0, y1);
+        for (int x = 0; x < width; ++x) {
+            const float px = x + 0.5f, dx = px - std::clamp(px, x0, x1);
+            const float cover = radius > 0 ? std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f) : 1.0f;
+            std::uint8_t* p = row + 4 * x;
+            p[0] = red;
+            p[1] = green;
+            p[2] = blue;
+            p[3] = static_cast<std::uint8_t>(cover * 255.0f + 0.5f);
+        }
+    }
+    it->second.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (it->second.texture) SDL_SetTextureBlendMode(it->second.texture, SDL_BLENDMODE_BLEND);
+    return it->second.texture;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    std::erase_if(panels_, [this](auto& e) {
+        if (frame_ - e.second.lastFrame < 120) return false;
+        if (e.second.texture) SDL_DestroyTexture(e.second.texture);
+        return true;
+    });
 }
 
 SDL_Surface* TextureCache::Load(const std::filesystem::path& file) {

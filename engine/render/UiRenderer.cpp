@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -134,6 +135,30 @@ void UiRenderer::Quad(const Mapping& map, const Rect& local, const Rect& uv, Col
     painter_.Triangles(v, texture);
 }
 
+bool UiRenderer::PixelPanel(const Mapping& map, const Rect& local, float radius, Color color) {
+    if (map.view) return false;
+    const Vector2 a = map.ToScreen({local.xMin(), local.yMin()}), b = map.ToScreen({local.xMin(), local.yMax()}),
+                  c = map.ToScreen({local.xMax(), local.yMax()}), d = map.ToScreen({local.xMax(), local.yMin()});
+    // Only upright panels (a turned one is drawn as a polygon).
+    if (std::fabs(a.x - b.x) > 0.01f || std::fabs(c.x - d.x) > 0.01f || std::fabs(a.y - d.y) > 0.01f ||
+        std::fabs(b.y - c.y) > 0.01f)
+        return false;
+    const float s = painter_.pixelScale();
+    const int px0 = static_cast<int>(std::lround(std::min(a.x, c.x) * s)), px1 = static_cast<int>(std::lround(std::max(a.x, c.x) * s));
+    const int py0 = static_cast<int>(std::lround(std::min(a.y, c.y) * s)), py1 = static_cast<int>(std::lround(std::max(a.y, c.y) * s));
+    const float perUnit = local.height > 0 ? std::fabs(c.y - a.y) / local.height : 1.0f;
+    const int rpx = static_cast<int>(std::lround(radius * perUnit * s));
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_Texture* texture =
+        textures_.Panel(px1 - px0, py1 - py0, rpx, byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b));
+    if (!texture) return false;
+    // Placed a quarter pixel into its first pixel, so that the renderer's rounding lands on whole pixels and
+    // copies it one to one.
+    const float x0 = (px0 + 0.25f) / s, y0 = (py0 + 0.25f) / s;
+    painter_.Copy(texture, {x0, y0, (px1 - px0) / s, (py1 - py0) / s}, color.a);
+    return true;
+}
+
 void UiRenderer::Polygon(const Mapping& map, const std::vector<Vector2>& local, Color color) {
     std::vector<Painter::Vertex> v;
     v.reserve(local.size());
@@ -161,7 +186,9 @@ void UiRenderer::DrawImage(const Image& image, const Mapping& map) {
             Polygon(map, pts, c);
             return;
         }
-        std::vector<Vector2> outline = UiGeometry::RoundedRect(r, UiGeometry::PanelRadius(r.size(), CanvasSizeOf(image)));
+        const float radius = UiGeometry::PanelRadius(r.size(), CanvasSizeOf(image));
+        if (PixelPanel(map, r, radius, c)) return;
+        std::vector<Vector2> outline = UiGeometry::RoundedRect(r, radius);
         std::vector<Vector2> fan;
         fan.reserve(outline.size() + 2);
         fan.push_back(r.center());

@@ -44,6 +44,9 @@ private:
     void DrawText(const Text& text, const Mapping& map, double time);
     void Quad(const Mapping& map, const Rect& local, const Rect& uv, Color color, SDL_Texture* texture);
     void Polygon(const Mapping& map, const std::vector<Vector2>& local, Color color);
+    /// A plain upright panel drawn from a texture made at its pixel size; false when it is not upright or has
+    /// no texture.
+    bool PixelPanel(const Mapping& map, const Rect& local, float radius, Color color);
     /// Screen pixels per unit of a graphic's own space (for the size text is rendered at).
     float PixelsPerUnit(const Mapping& map, const Rect& local) const;
 

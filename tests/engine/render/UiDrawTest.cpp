@@ -21,6 +21,28 @@ const Color32 kRed{255, 0, 0};
 const Color32 kBlue{0, 0, 255};
 }  // namespace
 
+TEST_F(RenderTest, PanelsAreCopiedFromTexturesMadeOnceAtTheirPixelSize) {
+    auto* bg = Box("Background", root, {1080, 1920})->gameObject()->AddComponent<Image>();
+    bg->SetColor(Color(0, 0, 1));
+    auto* panel = Box("Panel", root, {400, 400}, {0, 300})->gameObject()->AddComponent<Image>();
+    panel->SetColor(Color::red());
+    Shoot();
+    const std::size_t made = frame->textures().cachedPanels();
+    EXPECT_EQ(made, 2u);  // the background and the panel
+    for (int i = 0; i < 5; ++i) Shoot();
+    EXPECT_EQ(frame->textures().cachedPanels(), made);
+    // Half see-through: the same texture at half opacity shows both colours.
+    panel->SetColor(Color(1, 0, 0, 0.5f));
+    auto shot = Shoot();
+    EXPECT_EQ(frame->textures().cachedPanels(), made);
+    EXPECT_TRUE(Near(shot.AtScreen(At({0, 300})), Color32{128, 0, 128}, 3));
+    // A panel no longer drawn is let go after a while; a turned one is drawn as a polygon.
+    panel->transform()->SetLocalEulerAngles({0, 0, 30});
+    for (int i = 0; i < 130; ++i) Shoot();
+    EXPECT_EQ(frame->textures().cachedPanels(), 1u);
+    EXPECT_TRUE(Near(Shoot().AtScreen(At({0, 300})), Color32{128, 0, 128}, 3));
+}
+
 TEST_F(RenderTest, PanelsWithoutPicturesAreRoundedAndBackgroundsAreNot) {
     auto* bg = Box("Background", root, {1080, 1920})->gameObject()->AddComponent<Image>();
     bg->SetColor(Color(0, 0, 1));
