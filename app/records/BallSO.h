@@ -15,8 +15,8 @@ public:
         int coinsPrice = 0;   ///< coins to buy it
         int cupsPrice = 0;    ///< trophies that open it
         int eventsPrice = 0;  ///< daily events won that open it
-        std::string ballImg;
-        std::string ballName;
+        std::string ballImg{};
+        std::string ballName{};
     };
 
     BallSO() = default;

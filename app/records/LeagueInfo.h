@@ -11,12 +11,12 @@ class LeagueInfo {
 public:
     struct Data {
         LeagueDivisions division = LeagueDivisions::ChallengerI;
-        std::string divisionName;
-        std::string additionalText;
+        std::string divisionName{};
+        std::string additionalText{};
         int stayPrize = 0;     ///< coins for staying in the division
         int promotePrize = 0;  ///< coins for being promoted from it (top three of the last division)
         int botCups = 0;       ///< upper trophy bound of a computer opponent with this division's badge
-        std::string leagueImg;
+        std::string leagueImg{};
     };
 
     LeagueInfo() = default;

@@ -27,9 +27,9 @@ public:
         float threshold = 0;
     };
     struct State {
-        std::string name;
+        std::string name{};
         /// The clip name it plays (its own name when empty).
-        std::string motion;
+        std::string motion{};
         float speed = 1;
         bool loop = false;
     };

@@ -38,11 +38,11 @@ namespace engine {
 
 struct EngineOptions {
     /// Data folder; a fresh temporary folder when empty.
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir{};
     std::filesystem::path assetsDir = VQ_ASSETS_DIR;
     bool headless = true;
     /// Seeds the engine generator and every cryptographic source.
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> seed{};
     std::string version = "1.0.0";
 };
 

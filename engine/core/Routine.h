@@ -66,9 +66,9 @@ namespace detail {
 struct WaitSpec {
     enum class Kind { None, NextFrame, Scaled, Real, Until, While, Routine, Async } kind = Kind::None;
     double until = 0;
-    std::function<bool()> condition;
-    std::shared_ptr<RoutineState> routine;
-    std::shared_ptr<AsyncOperation> async;
+    std::function<bool()> condition{};
+    std::shared_ptr<RoutineState> routine{};
+    std::shared_ptr<AsyncOperation> async{};
     long frame = 0;  ///< frame in which the wait began; a wait never ends in that frame
 };
 }  // namespace detail

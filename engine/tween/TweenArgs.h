@@ -21,22 +21,22 @@ using TweenParams = std::map<std::string, std::any>;
 
 struct TweenArgs {
     /// MoveTo: the world position (the local one with isLocal).
-    std::optional<Vector3> position;
+    std::optional<Vector3> position{};
     /// ScaleTo: the local scale.
-    std::optional<Vector3> scale;
+    std::optional<Vector3> scale{};
     /// RotateTo: Euler angles in degrees (world, or local with isLocal).
-    std::optional<Vector3> rotation;
+    std::optional<Vector3> rotation{};
     /// MoveBy: the offset; ScaleBy: the factors; RotateBy: full turns per axis; PunchScale: the kick.
-    std::optional<Vector3> amount;
+    std::optional<Vector3> amount{};
     /// ColorTo: the colour.
-    std::optional<Color> color;
+    std::optional<Color> color{};
     /// FadeTo: the alpha.
-    std::optional<float> alpha;
+    std::optional<float> alpha{};
 
     /// Seconds one run takes (0 ends in the tween's first frame).
     float time = 1.0f;
     /// Units per second (degrees for rotations) instead of a time.
-    std::optional<float> speed;
+    std::optional<float> speed{};
     /// Seconds before the tween starts; its start values are taken when the delay is over.
     float delay = 0.0f;
     EaseType ease = Ease::kDefault;
@@ -49,13 +49,13 @@ struct TweenArgs {
     bool includeChildren = true;
 
     /// Method called by name when the tween ends (never for a looping tween).
-    std::string onComplete;
+    std::string onComplete{};
     /// The object whose components receive it; the tweened object when none.
     GameObject* onCompleteTarget = nullptr;
     /// The argument it receives (a TweenParams table, a flag, ...); none calls it without one.
-    std::any onCompleteParams;
+    std::any onCompleteParams{};
     /// ValueTo: method called by name every frame with the current value (float, Vector2, Vector3 or Color).
-    std::string onUpdate;
+    std::string onUpdate{};
     GameObject* onUpdateTarget = nullptr;
 };
 

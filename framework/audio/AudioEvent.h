@@ -18,8 +18,8 @@ public:
     static constexpr const char* kDefaultMixer = "Audio/MasterMixer";
 
     struct Fields {
-        std::vector<std::shared_ptr<engine::AudioClip>> clips;
-        std::shared_ptr<engine::AudioMixerGroup> mixerGroup;
+        std::vector<std::shared_ptr<engine::AudioClip>> clips{};
+        std::shared_ptr<engine::AudioMixerGroup> mixerGroup{};
         float volume = 1;
         float randomVolume = 0;
         float delay = 0;

@@ -85,7 +85,7 @@ private:
         /// On one device the profile earns only the trophies of its own side.
         bool ownSideTrophies = false;
         /// The daily missions a match of this type advances (the test-tube mission counts in every type).
-        std::vector<DailyMissionsType> missions;
+        std::vector<DailyMissionsType> missions{};
         /// Games since the last ad on the profile and how many make one due before the reward popup; none: the
         /// popup does not open here (unless it is the battle royale's).
         int Player::*adCounter = nullptr;

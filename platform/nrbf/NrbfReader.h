@@ -17,7 +17,7 @@ namespace platform::nrbf {
 
 struct ReadOptions {
     /// Decides which classes may be built; `library` is empty for the system library. Unset accepts all.
-    std::function<bool(std::string_view className, std::string_view library)> acceptClass;
+    std::function<bool(std::string_view className, std::string_view library)> acceptClass{};
     /// Deepest nesting of inline records.
     int maxDepth = 16;
     /// Array elements in the whole stream.
@@ -25,7 +25,7 @@ struct ReadOptions {
     /// Records with an object id in the whole stream.
     size_t maxObjects = 1 << 20;
     /// Takes the graph's memory in blocks (faster); unset: yes, except in AddressSanitizer builds.
-    std::optional<bool> useArena;
+    std::optional<bool> useArena{};
 };
 
 struct ReadResult {

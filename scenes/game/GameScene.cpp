@@ -220,7 +220,6 @@ std::vector<float> BuildSurface(const LaneLayout& l, engine::Transform* parent, 
 /// (returned).
 GameObject* BuildWalls(const LaneLayout& l, engine::Transform* parent, engine::Mesh& look) {
     const float t = 0.1f;
-    const float runUp = l.rampStart - l.runUpFrom;
     for (int side : {-1, 1}) {
         const float x = side * (l.halfWidth + t / 2);
         const std::string name = side < 0 ? "Left" : "Right";

@@ -33,7 +33,6 @@ MatchSceneParts& Parts() {
 
 /// Wires the end of the match into the match screen.
 void AddResults(GameController& controller, GameView& view) {
-    MatchSceneParts& parts = Parts();
     auto* canvas = engine::GameObject::Create("ResultsCanvas")->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(10);
     GameViewResults* results = BuildGameViewResults(canvas->rectTransform());

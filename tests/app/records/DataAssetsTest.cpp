@@ -50,7 +50,9 @@ TEST(DataAssetsTest, TheAuthoredBallsEmotesAndLeaguesFitTheGame) {
     for (const BallSO& b : balls.Balls) {
         if (!b.IsFree() && !b.IsPremium() && !b.IsEvent() && b.CupsPrice() == 0) ++commonAtZeroCups;
         if (b.Id() >= 26 && b.Id() <= 30 && b.CupsPrice() == 0) ++premiumAtZeroCups;
-        if (b.IsEvent()) EXPECT_GT(b.EventsPrice(), 0);
+        if (b.IsEvent()) {
+            EXPECT_GT(b.EventsPrice(), 0);
+        }
     }
     EXPECT_GT(commonAtZeroCups, 0) << "a bot with no trophies needs a common ball";
     EXPECT_GT(premiumAtZeroCups, 0) << "a bot with no trophies needs a ball among ids 26-30";

@@ -24,7 +24,7 @@ struct WavFormat {
     std::uint32_t rate = 8000;
     std::uint16_t bits = 16;
     std::int32_t blockAlignOverride = -1;
-    std::string extraChunk;  ///< raw chunk bytes inserted between fmt and data
+    std::string extraChunk{};  ///< raw chunk bytes inserted between fmt and data
     bool omitFormat = false;
     bool omitData = false;
 };

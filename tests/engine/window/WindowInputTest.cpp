@@ -106,7 +106,9 @@ TEST_F(WindowInputTest, TouchesGetSmallFingerNumbersInTheOrderTheyGoDown) {
     bool sawZero = false;
     for (const Touch& t : Input::touches()) {
         if (t.fingerId == 0) sawZero = true;
-        if (t.fingerId == 1) EXPECT_EQ(t.position, Vector2(216, 192));
+        if (t.fingerId == 1) {
+            EXPECT_EQ(t.position, Vector2(216, 192));
+        }
     }
     EXPECT_TRUE(sawZero);
 }

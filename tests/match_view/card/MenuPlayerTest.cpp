@@ -63,7 +63,9 @@ TEST_F(MenuPlayerTest, FlagsOnlyFromKnownPicturesAndPlainCodes) {
         card->SetPlayer(Record("Bo", 0, 0, c.country));
         const bool shown = *c.flag != '\0';
         EXPECT_EQ(card->Flag->gameObject()->activeSelf(), shown);
-        if (shown) EXPECT_EQ(SpriteName(card->Flag.get()), c.flag);
+        if (shown) {
+            EXPECT_EQ(SpriteName(card->Flag.get()), c.flag);
+        }
     }
     EXPECT_EQ(vq::CountryFlag::PathOf(std::string("Great Britain")), "Flags/great britain");
     EXPECT_EQ(vq::CountryFlag::PathOf(std::string("x_y-z")), "Flags/x_y-z");

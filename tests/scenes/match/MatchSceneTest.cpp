@@ -73,7 +73,9 @@ TEST(MatchScene, A1v1AgainstTheComputerPaysAndReturnsToTheMenu) {
         ASSERT_TRUE(eng.RunUntil([&] { return loaded.back() == "Menu"; }, 60.0, 1.0f / 30));
 
         EXPECT_GT(hub->Player1->Version, versionBefore);  // saved
-        if (hub->Player1->Wins == 1) EXPECT_GT(hub->Player1->Coins, coinsBefore);  // a win pays coins
+        if (hub->Player1->Wins == 1) {
+            EXPECT_GT(hub->Player1->Coins, coinsBefore);  // a win pays coins
+        }
         EXPECT_EQ(hub->Player1->GamesPlayed, 1);
 
         // Every asset the match asked for was there.

@@ -56,10 +56,15 @@ TEST_F(CharactersTest, CardsOpenByGamesPlayedTrophiesAndTheUnlockedList) {
         for (int id = 0; id < 4; ++id) EXPECT_EQ(LookOf(id), c.basic) << id;
         EXPECT_EQ(LookOf(4), c.premium4);
         EXPECT_EQ(LookOf(5), c.premium5);
-        if (c.premium5 == Look::Locked) EXPECT_EQ(Card(5).CupsLimit->text(), "OPEN ON 200");
-        if (c.premium5 == Look::Closed)
+        if (c.premium5 == Look::Locked) {
+            EXPECT_EQ(Card(5).CupsLimit->text(), "OPEN ON 200");
+        }
+        if (c.premium5 == Look::Closed) {
             EXPECT_EQ(Card(5).CharacterImg->sprite(), Card(5).ClosedCharacterSprites[0]);  // silver background
-        if (c.premium5 == Look::Locked) EXPECT_EQ(Card(5).CharacterImg->sprite(), Card(5).CharacterSpritesInActive[5]);
+        }
+        if (c.premium5 == Look::Locked) {
+            EXPECT_EQ(Card(5).CharacterImg->sprite(), Card(5).CharacterSpritesInActive[5]);
+        }
         EXPECT_EQ(Card(9).BgAnims->currentStateName(), "ChooseCharacterBgGold");
         EXPECT_EQ(Card(5).BgAnims->currentStateName(), "ChooseCharacterBgSilver");
     }

@@ -68,7 +68,9 @@ protected:
     /// Another player, logged in straight on the store; answers the login.
     platform::LoginResult OtherPlayer(const std::string& device, const std::string& name = {}) {
         auto login = store->LoginWithDeviceId({store->Config().TitleId, device, "", "", true, {}}, "DE").Value();
-        if (!name.empty()) EXPECT_TRUE(store->UpdateDisplayName(login.SessionTicket, name).Ok());
+        if (!name.empty()) {
+            EXPECT_TRUE(store->UpdateDisplayName(login.SessionTicket, name).Ok());
+        }
         return login;
     }
 

@@ -1,7 +1,6 @@
 #include "BackendServiceFixture.h"
 
 #include <map>
-#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -58,11 +57,13 @@ protected:
 
 TEST_F(BackendServiceMatchmaking, CodesAreSixLettersOfRedGreenAndBlue) {
     // Not logged in: every ticket request fails, but the code is made first.
-    const std::regex shape("[RGB]{6}");
+    auto sixOfRGB = [](const std::string& code) {
+        return code.size() == 6 && code.find_first_not_of("RGB") == std::string::npos;
+    };
     std::map<char, int> letters;
     for (int i = 0; i < 200; ++i) {
         service->CreateMatch();
-        ASSERT_TRUE(std::regex_match(service->matchPassword, shape)) << service->matchPassword;
+        ASSERT_TRUE(sixOfRGB(service->matchPassword)) << service->matchPassword;
         for (char c : service->matchPassword) ++letters[c];
     }
     // 1200 uniform draws of three letters: each lies far inside 300..500.
