@@ -85,6 +85,11 @@ engine::Routine MenuPlayer::ScoreCounter(int target) {
 }
 
 void MenuPlayer::StartSearchAnim() {
+    // The reel turns through the characters' portraits.
+    const auto& table = Characters();
+    for (std::size_t i = 0; i < ReelImgs.size() && !table.empty(); ++i)
+        if (engine::Image* reel = ReelImgs[i].get(); reel && !reel->sprite())
+            reel->SetSprite(engine::Resources::Load<engine::Sprite>(table[i % table.size()].PortraitImg()));
     Show(PlayerInfo, false);
     Show(Glass, true);
     Show(Search, true);

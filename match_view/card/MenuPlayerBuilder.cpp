@@ -13,15 +13,20 @@ MenuPlayer* BuildMenuPlayer(RectTransform* parent, const std::string& name, engi
     RectTransform* root = UiParts::Box(name, parent, {300, 420}, position);
     auto* card = root->gameObject()->AddComponent<MenuPlayer>();
     for (int i = 0; i < 2; ++i) {
-        card->FrameSprites[i] = engine::Sprite::Create(i ? "FrameFound" : "FrameSearching", 300, 420);
-        card->DecalFrameSprites[i] = engine::Sprite::Create(i ? "DecalFound" : "DecalSearching", 260, 260);
+        const std::string frame = i ? "Lobby/FrameFound" : "Lobby/FrameSearching";
+        const std::string decal = i ? "Lobby/DecalFound" : "Lobby/DecalSearching";
+        card->FrameSprites[i] = engine::Sprite::LoadOrPanel(frame, frame, 300, 420);
+        card->DecalFrameSprites[i] = engine::Sprite::LoadOrPanel(decal, decal, 260, 260);
     }
-    card->Frame = UiParts::Panel("Frame", root, {300, 420}, {0, 0}, Color(0.15f, 0.2f, 0.35f, 1));
+    card->Frame = UiParts::Panel("Frame", root, {300, 420}, {0, 0}, Color::white());
     card->Frame->SetSprite(card->FrameSprites[1]);
-    card->DecalFrame = UiParts::Panel("DecalFrame", root, {260, 260}, {0, 60}, Color(1, 0.85f, 0.3f, 1));
+    // The portrait and its ring stand above the name's panel.
+    card->DecalFrame = UiParts::Panel("DecalFrame", root, {240, 240}, {0, 72}, Color::white());
     card->DecalFrame->SetSprite(card->DecalFrameSprites[1]);
-    card->Avatar = UiParts::Panel("Avatar", root, {240, 240}, {0, 60}, Color::white());
-    card->VipFrame = UiParts::Panel("VipFrame", root, {300, 300}, {0, 60}, Color::white());
+    card->Avatar = UiParts::Panel("Avatar", root, {216, 216}, {0, 72}, Color::white());
+    // Until a player fills the card: the unknown opponent's shadow.
+    card->Avatar->SetSprite(engine::Sprite::LoadOrPanel("Lobby/OpponentUnknown", "Lobby/OpponentUnknown", 216, 216));
+    card->VipFrame = UiParts::Panel("VipFrame", root, {270, 270}, {0, 72}, Color::white());
     card->VipFrame->SetSprite(engine::Sprite::LoadOrPanel("Match/VipFrame", "VipFrame", 300, 300));
     card->VipFrame->gameObject()->SetActive(false);
 
@@ -29,7 +34,11 @@ MenuPlayer* BuildMenuPlayer(RectTransform* parent, const std::string& name, engi
     card->PlayerInfo = info->gameObject();
     if (look.name) card->Name = UiParts::Label("Name", info, {280, 40}, {0, 50}, 30);
     if (look.cups) card->Wins = UiParts::Label("Cups", info, {140, 36}, {-60, 5}, 26);
-    if (look.flag) card->Flag = UiParts::Panel("Flag", info, {60, 40}, {80, 5}, Color::white());
+    if (look.flag) {
+        // Shown once a player with a known country fills the card.
+        card->Flag = UiParts::Panel("Flag", info, {60, 40}, {80, 5}, Color::white());
+        card->Flag->gameObject()->SetActive(false);
+    }
     if (look.score) card->Score = UiParts::Label("Score", info, {280, 44}, {0, -45}, 34);
 
     if (look.league) {
@@ -41,7 +50,7 @@ MenuPlayer* BuildMenuPlayer(RectTransform* parent, const std::string& name, engi
     }
 
     if (look.search) {
-        RectTransform* search = UiParts::Box("Search", root, {240, 240}, {0, 60});
+        RectTransform* search = UiParts::Box("Search", root, {240, 240}, {0, 72});
         search->gameObject()->AddComponent<engine::RectMask2D>();
         for (int i = 0; i < look.reelImages; ++i) {
             engine::Image* reel = UiParts::Panel("Reel" + std::to_string(i), search, {240, 240}, {0, 0}, Color::white());
@@ -49,7 +58,9 @@ MenuPlayer* BuildMenuPlayer(RectTransform* parent, const std::string& name, engi
             card->ReelImgs.emplace_back(reel);
         }
         card->Search = search->gameObject();
-        card->Glass = UiParts::Panel("Glass", root, {90, 90}, {50, 60}, Color(0.8f, 0.9f, 1, 0.8f))->gameObject();
+        engine::Image* glass = UiParts::Panel("Glass", root, {90, 90}, {50, 72}, Color::white());
+        glass->SetSprite(engine::Sprite::LoadOrPanel("Lobby/Glass", "Lobby/Glass", 90, 90));
+        card->Glass = glass->gameObject();
         auto* stars = UiParts::Box("Stars", root, {300, 420}, {0, 0})->gameObject()->AddComponent<engine::ParticleSystem>();
         stars->main().playOnAwake = false;
         card->Stars = stars;

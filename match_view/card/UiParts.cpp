@@ -28,8 +28,6 @@ engine::Text* UiParts::Label(const std::string& name, RectTransform* parent, Vec
 engine::Image* UiParts::Panel(const std::string& name, RectTransform* parent, Vector2 size, Vector2 position,
                               engine::Color color) {
     auto* image = Box(name, parent, size, position)->gameObject()->AddComponent<engine::Image>();
-    if (size.x >= 1 && size.y >= 1)
-        image->SetSprite(engine::Sprite::Create(name, static_cast<int>(size.x), static_cast<int>(size.y)));
     image->SetColor(color);
     return image;
 }

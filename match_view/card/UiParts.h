@@ -20,7 +20,7 @@ public:
     /// A centred white label; rich text off, so that the texts shown are taken as they stand.
     static engine::Text* Label(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                                engine::Vector2 position, int fontSize, const std::string& text = "");
-    /// A plain coloured image with a panel sprite of its size.
+    /// A plain coloured panel.
     static engine::Image* Panel(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                                 engine::Vector2 position, engine::Color color);
     /// A panel with a button and a caption.

@@ -97,7 +97,9 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     auto* common = Box("CommonHood", screen, {1080, 300}, {0, 800});
     view->CommonHood = common->gameObject();
     view->UIHeaderBg = Panel("HeaderBg", common, {1080, 220}, {0, 40}, Color::white());
-    view->TurnText = Label("TurnText", common, {700, 60}, {0, -85}, 40);
+    // From the bottom of the header up: the turn line, the clock's bar, the clock, the round marks; each clear of
+    // the next, and the turn line clear of the players' lights below the header.
+    view->TurnText = Label("TurnText", common, {700, 52}, {0, -38}, 36);
     view->TimerText = Label("TimerText", common, {200, 60}, {0, 60}, 48, "00:00");
     auto* bar = Box("Timer", common, {600, 20}, {0, 10});
     auto* fill = RectTransform::Create("Fill", bar);
@@ -110,6 +112,7 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     for (int i = 0; i < 4; ++i) {
         const Vector2 at{-90.0f + 60.0f * static_cast<float>(i), 120};
         view->Rounds.emplace_back(Panel("Round" + std::to_string(i), common, {50, 50}, at, Color::white()));
+        view->Rounds.back()->SetSprite(view->RoundsImg[0]);
         view->RoundsTxt.emplace_back(Label("RoundText" + std::to_string(i), common, {50, 50}, at, 28, std::to_string(i + 1)));
     }
 
@@ -118,6 +121,7 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     for (int i = 0; i < 4; ++i) {
         const Vector2 at{-90.0f + 60.0f * static_cast<float>(i), 120};
         view->BattleRoyaleRounds.emplace_back(Panel("Round" + std::to_string(i), royale, {50, 50}, at, Color::white()));
+        view->BattleRoyaleRounds.back()->SetSprite(view->RoundsImg[0]);
         view->BattleRoyaleRoundsTxt.emplace_back(
             Label("RoundText" + std::to_string(i), royale, {50, 50}, at, 28, std::to_string(i + 1)));
     }

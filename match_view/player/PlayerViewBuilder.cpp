@@ -24,6 +24,7 @@ constexpr int kCharacters = 14;
 using screen::Box;
 using screen::Label;
 using screen::Panel;
+using screen::Picture;
 
 engine::Slider* Bar(const std::string& name, RectTransform* parent, Vector2 anchored, Color fillColor) {
     auto* bar = Box(name, parent, {220, 24}, anchored);
@@ -38,8 +39,9 @@ engine::Slider* Bar(const std::string& name, RectTransform* parent, Vector2 anch
     return slider;
 }
 
-MagicBtnActive* Glow(const std::string& name, RectTransform* parent, Vector2 anchored) {
-    engine::Image* image = Panel(name, parent, {120, 150}, anchored, Color::white());
+/// The glow over a charged magic card: a bright frame the card shows through.
+MagicBtnActive* Glow(const std::string& name, RectTransform* parent, Vector2 anchored, const std::string& picture) {
+    engine::Image* image = Picture(name, parent, {120, 150}, anchored, picture);
     auto* glow = image->gameObject()->AddComponent<MagicBtnActive>();
     glow->Glow = image;
     image->gameObject()->SetActive(false);
@@ -51,9 +53,12 @@ engine::GameObject* Holder(const std::string& name, RectTransform* parent, int c
                            std::vector<engine::Ref<engine::GameObject>>& icons,
                            std::vector<engine::Ref<engine::Text>>& marks) {
     auto* holder = Box(name, parent, {60.0f * static_cast<float>(count), 60}, {0, y});
+    // A dark strip under the balls and their marks keeps the marks readable over the lane.
+    Panel("Strip", holder, {60.0f * static_cast<float>(count) + 10, 86}, {0, 15}, Color(0.05f, 0.07f, 0.15f, 0.55f))
+        ->SetRaycastTarget(false);
     for (int i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i) - (static_cast<float>(count) - 1) / 2) * 60;
-        engine::Image* icon = Panel("Ball" + std::to_string(i), holder, {50, 50}, {x, 0}, Color::white());
+        engine::Image* icon = Picture("Ball" + std::to_string(i), holder, {50, 50}, {x, 0}, "Match/BallLeft");
         icons.emplace_back(icon->gameObject());
         marks.emplace_back(Label("Mark" + std::to_string(i), holder, {50, 30}, {x, 40}, 22));
     }
@@ -95,6 +100,8 @@ PlayerView* BuildPlayerView(RectTransform* parent, int side, const PlayerViewPar
     view->hub = parts.hub;
     view->EmoteConfig = parts.emotes;
 
+    // A dark plate under the name, score and charges keeps them readable over every table's colours.
+    Panel("Plate", root, {460, 200}, {0, -35}, Color(0.05f, 0.07f, 0.15f, 0.55f))->SetRaycastTarget(false);
     view->Avatar = Panel("Avatar", root, {140, 140}, {0, 120}, Color::white());
     view->DisplayName = Label("Name", root, {400, 50}, {0, 30}, 34);
     view->DisplayScore = Label("Score", root, {300, 60}, {0, -20}, 48, "0");
@@ -113,8 +120,8 @@ PlayerView* BuildPlayerView(RectTransform* parent, int side, const PlayerViewPar
     view->CharactersCardsImg = {attackCard, specialCard};
     view->CharactersCardsAttackSprites = CardSprites("AttackCard", "RedCard");
     view->CharactersCardsSpecialSprites = CardSprites("SpecialCard", "BlueCard");
-    view->AttackBtnActive = Glow("AttackGlow", root, {-120, -200});
-    view->SpecialBtnActive = Glow("SpecialGlow", root, {120, -200});
+    view->AttackBtnActive = Glow("AttackGlow", root, {-120, -200}, "Match/GlowAttack");
+    view->SpecialBtnActive = Glow("SpecialGlow", root, {120, -200}, "Match/GlowSpecial");
     auto* glowButton = view->SpecialBtnActive->gameObject()->AddComponent<engine::Button>();
     engine::Ref<PlayerView> self(view);
     auto press = [self] {
@@ -124,13 +131,15 @@ PlayerView* BuildPlayerView(RectTransform* parent, int side, const PlayerViewPar
     glowButton->onClick().Add(press, view);
 
     view->Light = Panel("Light", root, {520, 12}, {0, 200}, Color(1, 0.9f, 0.3f))->gameObject();
-    view->BallsHolder = Holder("BallsHolder", root, 7, -300, view->Balls, view->BallsAdditionalCount);
-    view->BallsHolderCasual = Holder("BallsHolderCasual", root, 5, -300, view->CasualBalls, view->CasualBallsAdditionalCount);
+    // The balls left under the magic cards, their marks clear of the cards' lower edge.
+    view->BallsHolder = Holder("BallsHolder", root, 7, -335, view->Balls, view->BallsAdditionalCount);
+    view->BallsHolderCasual = Holder("BallsHolderCasual", root, 5, -335, view->CasualBalls, view->CasualBallsAdditionalCount);
 
-    view->UseMagicItem = Label("UseMagicHint", root, {300, 40}, {120, -290}, 24, "USE MAGIC!")->gameObject();
+    // The hint of a charged card stands on the card's top edge, over its frame.
+    view->UseMagicItem = Label("UseMagicHint", root, {116, 26}, {120, -139}, 18, "USE MAGIC!")->gameObject();
     view->UseMagicItem->SetActive(false);
 
-    auto* emoteButton = Panel("EmoteButton", root, {80, 80}, {dir * -200, 120}, Color(1, 1, 1, 0.9f));
+    auto* emoteButton = Picture("EmoteButton", root, {80, 80}, {dir * -200, 120}, "Match/EmoteButton");
     emoteButton->gameObject()->AddComponent<engine::Button>()->onClick().Add([self] {
         if (PlayerView* v = self.get()) v->OpenCloseEmotesPopup();
     }, view);

@@ -29,4 +29,16 @@ engine::Image* Panel(const std::string& name, engine::RectTransform* parent, eng
     return image;
 }
 
+std::shared_ptr<engine::Sprite> PictureSprite(const std::string& path, engine::Vector2 size) {
+    return engine::Sprite::LoadOrPanel(path, path, static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+engine::Image* Picture(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
+                       engine::Vector2 anchored, const std::string& path) {
+    engine::Image* image = Panel(name, parent, size, anchored, engine::Color::white());
+    image->SetSprite(PictureSprite(path, size));
+    image->SetPreserveAspect(true);
+    return image;
+}
+
 }  // namespace vq::screen

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders of screen elements shared by the match screen's builders: a rectangle, a label, a panel.
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -20,5 +21,10 @@ engine::Text* Label(const std::string& name, engine::RectTransform* parent, engi
 /// A plain coloured image.
 engine::Image* Panel(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                      engine::Vector2 anchored, engine::Color color);
+/// The picture at a resource path (a plain panel named after the path where there is none), its shape kept.
+engine::Image* Picture(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
+                       engine::Vector2 anchored, const std::string& path);
+/// The picture at a resource path as a sprite, or a sprite without a picture file named after the path.
+std::shared_ptr<engine::Sprite> PictureSprite(const std::string& path, engine::Vector2 size);
 
 }  // namespace vq::screen

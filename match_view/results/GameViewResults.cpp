@@ -356,6 +356,8 @@ void GameViewResults::OpenRewardPopup() {
         Services().LoadScene(MenuScene);
         return;
     }
+    // The popup says how the match ended; the banner behind it would only show through faintly.
+    CloseWinPopup();
     popup->Open(gameModel);
 }
 

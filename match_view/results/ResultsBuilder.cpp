@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "match_view/card/MenuPlayerBuilder.h"
 #include "match_view/card/UiParts.h"
+#include "match_view/player/ScreenParts.h"
 
 namespace vq {
 
@@ -15,10 +16,10 @@ engine::GameObject* Anchor(const char* name, RectTransform* parent, engine::Vect
     return UiParts::Box(name, parent, {10, 10}, position)->gameObject();
 }
 
-engine::GameObject* FlyingItem(const char* name, Color color) {
+engine::GameObject* FlyingItem(const char* name, const std::string& picture) {
     auto* rect = RectTransform::Create(name);
     rect->SetSizeDelta({60, 60});
-    rect->gameObject()->AddComponent<engine::Image>()->SetColor(color);
+    rect->gameObject()->AddComponent<engine::Image>()->SetSprite(screen::PictureSprite(picture, {60, 60}));
     return rect->gameObject();
 }
 
@@ -26,19 +27,19 @@ engine::GameObject* FlyingItem(const char* name, Color color) {
 
 void RegisterRewardTemplates() {
     if (!engine::Templates::Has(FlyingCupTemplateKey))
-        engine::Templates::Register(FlyingCupTemplateKey, [] { return FlyingItem("FlyingCup", Color(1, 0.8f, 0.2f, 1)); });
+        engine::Templates::Register(FlyingCupTemplateKey, [] { return FlyingItem("FlyingCup", "Common/Cup"); });
     if (!engine::Templates::Has(FlyingCoinTemplateKey))
-        engine::Templates::Register(FlyingCoinTemplateKey, [] { return FlyingItem("FlyingCoin", Color(1, 0.9f, 0.1f, 1)); });
+        engine::Templates::Register(FlyingCoinTemplateKey, [] { return FlyingItem("FlyingCoin", "Common/Coin"); });
 }
 
 vq::WinPopup* BuildWinPopup(RectTransform* parent) {
     RectTransform* root = UiParts::Box("WinPopup", parent, {0, 300}, {0, 150});
     auto* banner = root->gameObject()->AddComponent<vq::WinPopup>();
     for (int i = 0; i < 2; ++i) {
-        banner->BgSprites[i] = engine::Sprite::Create(i ? "BannerWin" : "BannerLose", 1150, 300);
-        banner->StarsSprites[i] = engine::Sprite::Create(i ? "StarsWin" : "StarsLose", 400, 120);
+        banner->BgSprites[i] = screen::PictureSprite(i ? "Match/BannerWin" : "Match/BannerLose", {1150, 300});
+        banner->StarsSprites[i] = screen::PictureSprite(i ? "Match/StarsWin" : "Match/StarsLose", {400, 120});
     }
-    banner->Bg = UiParts::Panel("Bg", root, {1150, 300}, {0, 0}, Color(0.2f, 0.3f, 0.7f, 0.95f));
+    banner->Bg = UiParts::Panel("Bg", root, {1150, 300}, {0, 0}, Color::white());
     banner->Stars = UiParts::Panel("Stars", root, {400, 120}, {0, 150}, Color::white());
     banner->Text = UiParts::Label("Text", root, {1100, 260}, {0, 0}, 64);
     root->gameObject()->SetActive(false);
@@ -50,7 +51,7 @@ vq::RematchPopup* BuildRematchPopup(RectTransform* parent) {
     RectTransform* root = RectTransform::Of(panel->gameObject());
     auto* prompt = root->gameObject()->AddComponent<vq::RematchPopup>();
     prompt->Text = UiParts::Label("Text", root, {760, 120}, {0, 120}, 44, "REMATCH?");
-    prompt->YesBtn = UiParts::Button("YesBtn", root, {240, 100}, {-150, -100}, Color(0.2f, 0.7f, 0.3f, 1), "YES");
+    prompt->YesBtn = UiParts::Button("YesBtn", root, {240, 100}, {-150, -100}, Color(0.1f, 0.46f, 0.16f, 1), "YES");
     prompt->NoBtn = UiParts::Button("NoBtn", root, {240, 100}, {150, -100}, Color(0.8f, 0.25f, 0.2f, 1), "NO");
     prompt->LeaveBtn = UiParts::Button("LeaveBtn", root, {300, 100}, {0, -100}, Color(0.8f, 0.25f, 0.2f, 1), "LEAVE");
     root->gameObject()->SetActive(false);
@@ -65,7 +66,7 @@ vq::EndGamePopup* BuildEndGamePopup(RectTransform* parent) {
     popup->CupTemplate = FlyingCupTemplateKey;
     popup->CoinTemplate = FlyingCoinTemplateKey;
 
-    popup->Title = UiParts::Panel("Title", root, {600, 160}, {0, 600}, Color::white());
+    popup->Title = UiParts::Panel("Title", root, {600, 160}, {0, 570}, Color::white());
     const char* titles[] = {"TitleLost", "TitleWon", "TitleBigWin"};
     for (int i = 0; i < 3; ++i)
         popup->TitleSprites[i] = engine::Sprite::LoadOrPanel(std::string("Match/") + titles[i], titles[i], 400 + 50 * i, 120);
@@ -73,8 +74,8 @@ vq::EndGamePopup* BuildEndGamePopup(RectTransform* parent) {
     RectTransform* stars = UiParts::Box("StarController", root, {420, 120}, {0, 420});
     auto* starEffect = stars->gameObject()->AddComponent<vq::StarController>();
     for (int i = 0; i < 3; ++i) {
-        engine::Image* star = UiParts::Panel("Star" + std::to_string(i), stars, {110, 110}, {-140.0f + 140.0f * i, 0},
-                                             Color(1, 0.85f, 0.2f, 1));
+        engine::Image* star = screen::Picture("Star" + std::to_string(i), stars, {110, 110}, {-140.0f + 140.0f * i, 0},
+                                              "Match/Star");
         starEffect->StarItems.emplace_back(star->gameObject());
     }
     stars->gameObject()->SetActive(false);
@@ -89,28 +90,33 @@ vq::EndGamePopup* BuildEndGamePopup(RectTransform* parent) {
 
     RectTransform* prize = UiParts::Box("Prize", root, {800, 120}, {0, -230});
     popup->Prize = prize->gameObject();
-    popup->WinCups = UiParts::Label("WinCups", prize, {300, 100}, {-200, 0}, 48);
-    popup->WinCoins = UiParts::Label("WinCoins", prize, {300, 100}, {200, 0}, 48);
+    // Each count beside the picture of what it counts.
+    screen::Picture("CupIcon", prize, {90, 90}, {-270, 0}, "Common/Cup");
+    popup->WinCups = UiParts::Label("WinCups", prize, {180, 100}, {-150, 0}, 48);
+    screen::Picture("CoinIcon", prize, {90, 90}, {130, 0}, "Common/Coin");
+    popup->WinCoins = UiParts::Label("WinCoins", prize, {180, 100}, {250, 0}, 48);
     popup->CupsStartPoint = Anchor("CupsStartPoint", prize, {-200, 0});
     popup->CoinsStartpoint = Anchor("CoinsStartpoint", prize, {200, 0});
 
     RectTransform* counters = UiParts::Box("Counters", root, {1000, 100}, {0, 700});
-    popup->PlayerCups = UiParts::Label("PlayerCups", counters, {250, 80}, {-350, 0}, 40);
-    popup->PlayerCoins = UiParts::Label("PlayerCoins", counters, {250, 80}, {350, 0}, 40);
+    screen::Picture("CupIcon", counters, {64, 64}, {-430, 0}, "Common/Cup");
+    popup->PlayerCups = UiParts::Label("PlayerCups", counters, {200, 80}, {-300, 0}, 40);
+    screen::Picture("CoinIcon", counters, {64, 64}, {230, 0}, "Common/Coin");
+    popup->PlayerCoins = UiParts::Label("PlayerCoins", counters, {200, 80}, {360, 0}, 40);
     popup->CupsEndPoint = Anchor("CupsEndPoint", counters, {-350, 0});
     popup->CoinsEndtpoint = Anchor("CoinsEndtpoint", counters, {350, 0});
 
     popup->WorldTourScore = UiParts::Label("WorldTourScore", root, {800, 70}, {0, -330}, 36);
     popup->WorldTourScore->gameObject()->SetActive(false);
 
-    engine::Button* ad = UiParts::Button("DoubleRewardBtn", root, {520, 130}, {0, -470}, Color(0.2f, 0.6f, 0.9f, 1), "");
+    engine::Button* ad = UiParts::Button("DoubleRewardBtn", root, {520, 130}, {0, -470}, Color(0.1f, 0.36f, 0.7f, 1), "");
     RectTransform* adRect = RectTransform::Of(ad->gameObject());
     popup->DoubleRewardTxt = UiParts::Label("DoubleRewardTxt", adRect, {500, 60}, {0, 0}, 34, "DOUBLE REWARD")->gameObject();
     popup->FreeCoinsTxt = UiParts::Label("FreeCoinsTxt", adRect, {500, 60}, {0, 0}, 34, "FREE COINS")->gameObject();
     popup->DoubleRewardBtn = ad->gameObject();
     ad->onClick().Add(static_cast<RewardPopup*>(popup), &RewardPopup::OnDoubleRewardBtnClick);
 
-    engine::Button* close = UiParts::Button("CloseBtn", root, {400, 120}, {0, -630}, Color(0.3f, 0.75f, 0.3f, 1), "CONTINUE");
+    engine::Button* close = UiParts::Button("CloseBtn", root, {400, 120}, {0, -630}, Color(0.1f, 0.46f, 0.16f, 1), "CONTINUE");
     engine::GameObject* closeObject = close->gameObject();
     close->onClick().Add([popup, closeObject] { popup->OnCloseBtnClick(closeObject); }, popup);
 

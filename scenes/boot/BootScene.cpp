@@ -54,10 +54,12 @@ BootStrapView* BuildBootScreen() {
     slider->SetValue(0);
     slider->SetInteractable(false);
 
-    auto* label = Box("LoadingText", root, {900, 80}, {0, -520}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    // Narrow enough that "Please wait" and "Still loading..." stand on two lines, centred over the bar.
+    auto* label = Box("LoadingText", root, {320, 120}, {0, -500}, {0.5f, 0.5f}, {0.5f, 0.5f});
     auto* text = label->gameObject()->AddComponent<engine::Text>();
     text->SetText(BootStrapView::LabelTexts[0]);
     text->SetFontSize(44);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetColor(engine::Color::white());
 
     auto* error = Box("ConnectionError", root, {900, 400}, {0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f});

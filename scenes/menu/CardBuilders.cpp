@@ -16,8 +16,6 @@ namespace {
 using engine::Vector2;
 namespace c = ui::colors;
 
-std::shared_ptr<engine::Sprite> Named(const std::string& name) { return engine::Sprite::Create(name, 256, 256); }
-
 const std::vector<Character>& CharacterTable() {
     static const std::vector<Character> none;
     ApplicationController* hub = MenuHub::Hub();
@@ -59,7 +57,7 @@ ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, V
     engine::RectTransform* card = bg->rectTransform();
     auto* item = card->gameObject()->AddComponent<ChooseCharacterItem>();
     item->Bg = bg;
-    for (int b = 0; b <= 3; ++b) item->BgSprites.push_back(Named("CharacterCard/Bg" + std::to_string(b)));
+    for (int b = 0; b <= 3; ++b) item->BgSprites.push_back(MenuSprites::Picture("CharacterCard/Bg" + std::to_string(b)));
     item->ClosedCharacterSprites = {MenuSprites::Picture("CharacterCard/ClosedSilver"),
                                     MenuSprites::Picture("CharacterCard/ClosedGold")};
     for (int k = 0; k < DataAssets::CharacterCount; ++k) {
@@ -67,31 +65,34 @@ ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, V
         item->CharacterSpritesInActive.push_back(MenuSprites::Picture(PortraitOf(k) + "Locked"));
         // The same magic cards as the match screen's.
         const std::string n = std::to_string(k);
-        item->AttackCardSprites.push_back(engine::Sprite::LoadOrPanel("Match/RedCard" + n, "MagicCards/Attack" + n, 256, 256));
-        item->SpecialCardSprites.push_back(engine::Sprite::LoadOrPanel("Match/BlueCard" + n, "MagicCards/Special" + n, 256, 256));
+        // The magic cards in their small form, with initials large enough to read on the card.
+        item->AttackCardSprites.push_back(MenuSprites::Picture("Match/RedBadge" + n));
+        item->SpecialCardSprites.push_back(MenuSprites::Picture("Match/BlueBadge" + n));
     }
     auto* animator = card->gameObject()->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(CardBackgroundStates());
     item->BgAnims = animator;
-    item->CharacterImg = ui::Panel("CharacterImg", card, {200, 200}, {0, 50}, engine::Color::white());
-    item->CharacterName = ui::Label("CharacterName", card, {230, 40}, {0, 145}, "", 30, c::Ink);
-    item->AttackCardMagic = ui::Panel("AttackCardMagic", card, {50, 70}, {-90, -70}, engine::Color::white());
-    item->SpecialCardMagic = ui::Panel("SpecialCardMagic", card, {50, 70}, {90, -70}, engine::Color::white());
+    // From the top: the name on the background's light strip, the portrait under it with the magic cards on
+    // its lower corners, the play control at the bottom.
+    item->CharacterName = ui::Label("CharacterName", card, {220, 36}, {0, 135}, "", 28, c::Ink);
+    item->CharacterImg = ui::Panel("CharacterImg", card, {164, 164}, {0, 32}, engine::Color::white());
+    item->AttackCardMagic = ui::Panel("AttackCardMagic", card, {64, 80}, {-84, -60}, engine::Color::white());
+    item->SpecialCardMagic = ui::Panel("SpecialCardMagic", card, {64, 80}, {84, -60}, engine::Color::white());
 
     // The play controls sit inside the open look: a locked or closed card offers none.
     engine::RectTransform* active = ui::Box("ActiveState", card, {240, 330});
     item->ActiveState = active->gameObject();
-    engine::Button* play = ui::Button("PlayAvailableBtn", active, {200, 60}, {0, -130}, "PLAY", c::Green, {});
+    engine::Button* play = ui::Button("PlayAvailableBtn", active, {200, 56}, {0, -136}, "PLAY", c::Green, {});
     item->PlayAvailableBtn = play->gameObject();
-    item->AvailableCount = ui::Label("AvailableCount", ui::Rect(play), {60, 50}, {75, 0}, "0", 30);
-    engine::Button* buy = ui::Button("PlayBuyBtn", active, {200, 60}, {0, -130}, "", c::Orange, {});
+    item->AvailableCount = ui::Label("AvailableCount", ui::Rect(play), {50, 50}, {75, 0}, "0", 30);
+    engine::Button* buy = ui::Button("PlayBuyBtn", active, {200, 56}, {0, -136}, "", c::Orange, {});
     item->PlayBuyBtn = buy->gameObject();
-    item->PriceTxt = ui::Label("PriceTxt", ui::Rect(buy), {200, 50}, {}, "0", 36);
-    engine::Button* pack = ui::Button("PackBtn", active, {60, 60}, {90, 120}, "+", c::Gold, {});
+    item->PriceTxt = ui::Label("PriceTxt", ui::Rect(buy), {200, 50}, {}, "0", 36, ui::CaptionOn(c::Orange));
+    engine::Button* pack = ui::Button("PackBtn", active, {50, 50}, {94, 88}, "+", c::Gold, {});
 
     engine::RectTransform* locked = ui::Box("InActiveState", card, {240, 330});
     item->InActiveState = locked->gameObject();
-    item->CupsLimit = ui::Label("CupsLimit", locked, {230, 50}, {0, -130}, "", 30, c::Red);
+    item->CupsLimit = ui::Label("CupsLimit", locked, {230, 50}, {0, -136}, "", 30, c::Red);
     locked->gameObject()->SetActive(false);
 
     engine::Ref<ChooseCharacterItem> self = item;

@@ -45,10 +45,10 @@ HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransf
     // Header: trophies, coins and the add-coins button.
     engine::Image* header = ui::Panel("Header", frameRoot, {1080, 200}, {0, 860}, c::Deep);
     engine::RectTransform* h = header->rectTransform();
-    ui::Panel("CupsIcon", h, {70, 70}, {-430, 0}, c::Gold);
+    ui::Picture("CupsIcon", h, {80, 80}, {-430, 0}, "Common/Cup");
     frame->CupsTxt = ui::Label("CupsTxt", h, {220, 70}, {-270, 0}, "0", 48);
     frame->BlickParticleCup = Sparkles("BlickParticleCup", h);
-    ui::Panel("CoinsIcon", h, {70, 70}, {90, 0}, c::Orange);
+    ui::Picture("CoinsIcon", h, {80, 80}, {90, 0}, "Common/Coin");
     frame->CoinsTxt = ui::Label("CoinsTxt", h, {240, 70}, {260, 0}, "0", 48);
     frame->BlickParticleCoin = Sparkles("BlickParticleCoin", h);
     ui::Button(
@@ -78,7 +78,7 @@ HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransf
     }
     // The menu opens on the plain home view: every tab unselected.
     auto badge = [&](const std::string& name, Vector2 at) {
-        engine::Image* b = ui::Panel(name, bar->rectTransform(), {40, 40}, at, c::Red);
+        engine::Image* b = ui::Picture(name, bar->rectTransform(), {48, 48}, at, "Common/Badge");
         b->SetRaycastTarget(false);
         b->gameObject()->SetActive(false);
         return b->gameObject();

@@ -69,7 +69,7 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
         lockable->CupsLimit = mode.cupsLimit;
         lockable->BgSprites = {engine::Sprite::LoadOrPanel("MenuButton/Locked", "MenuButton/Locked", 500, 130),
                                engine::Sprite::LoadOrPanel("MenuButton/Unlocked", "MenuButton/Unlocked", 500, 130)};
-        engine::Image* lock = ui::Panel("Lock", ui::Rect(btn), {60, 60}, {210, 0}, c::Ink);
+        engine::Image* lock = ui::Picture("Lock", ui::Rect(btn), {70, 70}, {205, 0}, "Common/Lock");
         lock->SetRaycastTarget(false);
         lockable->Lock = lock->gameObject();
         engine::Ref<MenuButton> ref = lockable;
@@ -84,7 +84,7 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
     engine::Image* hint = ui::Panel("TutorialObj", home, {600, 120}, {0, 600}, c::Gold);
     hint->SetRaycastTarget(false);
     ui::Label("Text", hint->rectTransform(), {580, 100}, {}, "PLAY YOUR FIRST MATCH", 40, c::Ink);
-    engine::Image* arrow = ui::Panel("TutorialArrow", hint->rectTransform(), {80, 80}, {0, -100}, c::Red);
+    engine::Image* arrow = ui::Picture("TutorialArrow", hint->rectTransform(), {90, 90}, {0, -105}, "Menu/TipArrow");
     arrow->SetRaycastTarget(false);
     view->TutorialObj = hint->gameObject();
     view->TutorialArrow = arrow->gameObject();

@@ -8,6 +8,7 @@
 #include "menu/lobby/BattleRoyaleIntroPopup.h"
 #include "menu/lobby/BlitzTutorial.h"
 #include "menu/lobby/OnlineGamePopup.h"
+#include "menu/common/MenuSprites.h"
 #include "menu/view/MenuView.h"
 #include "scenes/menu/Bindings.h"
 #include "scenes/menu/MenuSceneParts.h"
@@ -18,8 +19,6 @@ namespace {
 
 namespace c = ui::colors;
 using engine::Vector2;
-
-std::shared_ptr<engine::Sprite> Named(const std::string& name) { return engine::Sprite::Create(name, 256, 256); }
 
 /// The lobby's player cards: name, cups, flag and league badge, with the search reel and no match score.
 constexpr MenuPlayerLook LobbyCard{.score = false, .league = true, .search = true};
@@ -83,11 +82,11 @@ void BuildBattleRoyaleSearch(engine::RectTransform* lobbyRoot, OnlineGamePopup* 
     lobby->BattleRoyaleSearch = search->gameObject();
     lobby->Players[2] = BuildMenuPlayer(search, "BattleRoyalePlayer", {-260, 0}, LobbyCard);
     lobby->Players[3] = BuildMenuPlayer(search, "BattleRoyaleOpponent", {260, 0}, LobbyCard);
-    lobby->CenterImgBattleRoyale = ui::Panel("CenterImgBattleRoyale", search, {140, 140}, {0, 0}, c::Gold);
-    lobby->BattleRoyaleKnife = ui::Panel("Knife", search, {40, 200}, {-80, 420}, c::Grey)->gameObject();
-    lobby->BattleRoyaleFork = ui::Panel("Fork", search, {40, 200}, {80, 420}, c::Grey)->gameObject();
+    lobby->CenterImgBattleRoyale = ui::Picture("CenterImgBattleRoyale", search, {140, 140}, {0, 0}, "Lobby/CenterSearching");
+    lobby->BattleRoyaleKnife = ui::Picture("Knife", search, {40, 200}, {-80, 420}, "Lobby/Knife")->gameObject();
+    lobby->BattleRoyaleFork = ui::Picture("Fork", search, {40, 200}, {80, 420}, "Lobby/Fork")->gameObject();
     lobby->BattleRoyaleSearchText = ui::Label("BattleRoyaleSearchText", search, {400, 80}, {0, 620}, "1/10", 56);
-    lobby->BattleRoyaleRulesText = ui::Label("BattleRoyaleRulesText", search, {1000, 80}, {0, 720}, "", 40);
+    lobby->BattleRoyaleRulesText = ui::Label("BattleRoyaleRulesText", search, {1000, 120}, {0, 730}, "", 40);
     ui::Button("CancelBattleRoyale", search, {300, 100}, {0, -500}, "CANCEL", c::Red,
                Call(view, &MenuView::CloseOnlineGamePopup), view);
     search->gameObject()->SetActive(false);
@@ -99,9 +98,9 @@ void BuildWorldTourSearch(engine::RectTransform* lobbyRoot, OnlineGamePopup* lob
     lobby->Players[4] = BuildMenuPlayer(search, "WorldTourPlayer", {-260, 0}, LobbyCard);
     lobby->Players[5] = BuildMenuPlayer(search, "WorldTourOpponent", {260, 0}, LobbyCard);
     lobby->Players[5]->gameObject()->SetActive(false);
-    lobby->CenterImgWorldTour = ui::Panel("CenterImgWorldTour", search, {140, 140}, {0, 0}, c::Gold);
-    lobby->WorldTourAnim = ui::Panel("WorldTourAnim", search, {300, 300}, {260, 0}, c::Sky)->gameObject();
-    lobby->WorldTourPlane = ui::Panel("Plane", search, {120, 60}, {0, 420}, engine::Color::white())->gameObject();
+    lobby->CenterImgWorldTour = ui::Picture("CenterImgWorldTour", search, {140, 140}, {0, 0}, "Lobby/CenterSearching");
+    lobby->WorldTourAnim = ui::Picture("WorldTourAnim", search, {300, 300}, {260, 0}, "Lobby/Globe")->gameObject();
+    lobby->WorldTourPlane = ui::Picture("Plane", search, {120, 60}, {0, 420}, "Lobby/Plane")->gameObject();
     lobby->CancelWorldTour = ui::Button("CancelWorldTour", search, {300, 100}, {0, -500}, "CANCEL", c::Red,
                                         Call(view, &MenuView::CloseOnlineGamePopup), view)
                                  ->gameObject();
@@ -125,10 +124,13 @@ void BuildNotEnoughCoins(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobb
 void BuildIntro(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby, MenuView* view) {
     engine::RectTransform* intro = Screen("BattleRoyaleIntro", lobbyRoot, c::Deep);
     auto* popup = intro->gameObject()->AddComponent<BattleRoyaleIntroPopup>();
-    popup->TypeSprites = {Named("BattleRoyale/Players10"), Named("BattleRoyale/Players20"),
-                          Named("BattleRoyale/Players40")};
+    popup->TypeSprites = {MenuSprites::Picture("BattleRoyale/Players10"), MenuSprites::Picture("BattleRoyale/Players20"),
+                          MenuSprites::Picture("BattleRoyale/Players40")};
     popup->Type = ui::Panel("Type", intro, {300, 300}, {0, 450}, engine::Color::white());
-    popup->Rules = ui::Label("Rules", intro, {1000, 80}, {0, 220}, "", 40);
+    popup->Rules = ui::Label("Rules", intro, {1000, 120}, {0, 220}, "", 40);
+    // The prizes by place, under the pictures of what they are.
+    ui::Picture("CupsHead", intro, {64, 64}, {-60, 128}, "Common/Cup");
+    ui::Picture("CoinsHead", intro, {64, 64}, {200, 128}, "Common/Coin");
     for (int place = 0; place < 3; ++place) {
         const float y = 60.0f - 130.0f * static_cast<float>(place);
         ui::Label("Place" + std::to_string(place + 1), intro, {100, 80}, {-300, y}, std::to_string(place + 1), 48);
@@ -150,18 +152,19 @@ void BuildBlitzOverlay(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby)
     engine::Image* textBg = ui::Panel("TextBg", overlay, {1000, 200}, {0, -300}, c::Panel);
     tutorial->TextBg = textBg->gameObject();
     tutorial->Text = ui::Label("Text", textBg->rectTransform(), {960, 180}, {}, "", 48, c::Ink);
+    std::vector<engine::RectTransform*> steps;
     for (int s = 0; s < 5; ++s) {
-        engine::Image* step = ui::Panel("Step" + std::to_string(s), overlay, {800, 500}, {0, 300}, c::Sky);
+        engine::Image* step = ui::Picture("Step" + std::to_string(s), overlay, {800, 500}, {0, 300},
+                                          "Blitz/Step" + std::to_string(s));
         step->gameObject()->SetActive(false);
         tutorial->Steps.emplace_back(step->gameObject());
-        if (s < 4) {
-            tutorial->Arrows.emplace_back(
-                ui::Panel("Arrow" + std::to_string(s), overlay, {80, 80}, {-300.0f + 200.0f * s, 0}, c::Gold)
-                    ->gameObject());
-            tutorial->Circles.emplace_back(
-                ui::Panel("Circle" + std::to_string(s), overlay, {120, 120}, {-300.0f + 200.0f * s, 120}, c::Orange)
-                    ->gameObject());
-        }
+        steps.push_back(step->rectTransform());
+    }
+    // Each pointer stands in the step it points in (the fourth one in the last step): it shows with it.
+    for (int k = 0; k < 4; ++k) {
+        engine::RectTransform* in = steps[static_cast<std::size_t>(k == 3 ? 4 : k)];
+        tutorial->Circles.emplace_back(ui::Picture("Circle" + std::to_string(k), in, {150, 150}, {0, -60}, "Lobby/Ring")->gameObject());
+        tutorial->Arrows.emplace_back(ui::Picture("Arrow" + std::to_string(k), in, {80, 80}, {0, 110}, "Menu/TipArrow")->gameObject());
     }
     ui::Button("NextBtn", overlay, {300, 100}, {0, -600}, "NEXT", c::Green,
                Call(tutorial, &BlitzTutorial::OnNextBtnClick), tutorial);
@@ -191,7 +194,7 @@ OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* f
     engine::RectTransform* lobbyRoot = ui::Fill("OnlineGamePopup", root);
     auto* lobby = lobbyRoot->gameObject()->AddComponent<OnlineGamePopup>();
     lobby->HeaderFooterElements = frame;
-    lobby->CenterImgSprites = {Named("Lobby/CenterSearching"), Named("Lobby/CenterFound")};
+    lobby->CenterImgSprites = {MenuSprites::Picture("Lobby/CenterSearching"), MenuSprites::Picture("Lobby/CenterFound")};
     BuildChoice(lobbyRoot, lobby, view);
     BuildRegularSearch(lobbyRoot, lobby);
     BuildBattleRoyaleSearch(lobbyRoot, lobby, view);

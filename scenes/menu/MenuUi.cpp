@@ -1,8 +1,25 @@
 #include "scenes/menu/MenuUi.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 
 namespace vq::scenes::ui {
+namespace {
+
+double Luminance(engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+}  // namespace
+
+engine::Color CaptionOn(engine::Color background) {
+    // White letters on dark colours, dark ones on light colours: whichever stands out more.
+    const double l = Luminance(background);
+    const double onWhite = 1.05 / (l + 0.05), onInk = (l + 0.05) / (Luminance(colors::Ink) + 0.05);
+    return onWhite >= onInk ? engine::Color::white() : colors::Ink;
+}
 
 engine::RectTransform* Box(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                            engine::Vector2 position) {
@@ -28,6 +45,14 @@ engine::Image* Panel(const std::string& name, engine::RectTransform* parent, eng
     return image;
 }
 
+engine::Image* Picture(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
+                       engine::Vector2 position, const std::string& path) {
+    engine::Image* image = Panel(name, parent, size, position, engine::Color::white());
+    image->SetSprite(engine::Sprite::LoadOrPanel(path, path, static_cast<int>(size.x), static_cast<int>(size.y)));
+    image->SetPreserveAspect(true);
+    return image;
+}
+
 engine::Text* Label(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                     engine::Vector2 position, const std::string& text, int fontSize, engine::Color color) {
     auto* label = Box(name, parent, size, position)->gameObject()->AddComponent<engine::Text>();
@@ -44,7 +69,7 @@ engine::Button* Button(const std::string& name, engine::RectTransform* parent, e
                        std::function<void()> onClick, const engine::Object* owner, int fontSize) {
     engine::Image* image = Panel(name, parent, size, position, color);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
-    if (!caption.empty()) Label("Caption", image->rectTransform(), size, {}, caption, fontSize);
+    if (!caption.empty()) Label("Caption", image->rectTransform(), size, {}, caption, fontSize, CaptionOn(color));
     if (onClick) button->onClick().Add(std::move(onClick), owner);
     return button;
 }

@@ -23,6 +23,9 @@ engine::RectTransform* Fill(const std::string& name, engine::RectTransform* pare
 /// A plain coloured panel.
 engine::Image* Panel(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                      engine::Vector2 position, engine::Color color);
+/// A picture from the resources at `path` (a plain panel named after it where there is none).
+engine::Image* Picture(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
+                       engine::Vector2 position, const std::string& path);
 /// A label filling its rectangle, centred.
 engine::Text* Label(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                     engine::Vector2 position, const std::string& text, int fontSize = 40,
@@ -38,6 +41,8 @@ engine::InputField* Field(const std::string& name, engine::RectTransform* parent
 engine::RectTransform* Popup(const std::string& name, engine::RectTransform* parent, engine::Vector2 size,
                              engine::Color color);
 
+/// The caption colour that reads best on a background: white or dark ink.
+engine::Color CaptionOn(engine::Color background);
 /// The rectangle of a control.
 engine::RectTransform* Rect(engine::Component* control);
 /// The root object of a popup made by Popup (the one to show and hide).
@@ -48,7 +53,7 @@ inline const engine::Color Backdrop{0.0f, 0.0f, 0.0f, 0.6f};
 inline const engine::Color Sky{0.16f, 0.42f, 0.78f};
 inline const engine::Color Deep{0.09f, 0.16f, 0.36f};
 inline const engine::Color Panel{0.95f, 0.93f, 0.86f};
-inline const engine::Color Green{0.22f, 0.68f, 0.28f};
+inline const engine::Color Green{0.1f, 0.46f, 0.16f};
 inline const engine::Color Orange{0.96f, 0.58f, 0.12f};
 inline const engine::Color Red{0.82f, 0.2f, 0.2f};
 inline const engine::Color Grey{0.45f, 0.45f, 0.5f};

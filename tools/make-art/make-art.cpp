@@ -6,211 +6,17 @@
 //
 //   make-art ASSETS_DIR FONT_FILE
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+#include "Drawing.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Rgb {
-    float r = 0, g = 0, b = 0, a = 1;
-};
-
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1}; }
-Rgb Darker(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Rgb Lighter(Rgb c, float k) { return Mix(c, {1, 1, 1, 1}, k); }
-/// The colour at t (0 to 1) along a ramp from a lighter shade of c to a darker one.
-Rgb Ramp(Rgb c, float light, float dark, float t) { return Mix(Lighter(c, light), Darker(c, dark), std::clamp(t, 0.0f, 1.0f)); }
-const Rgb kWhite{1, 1, 1, 1}, kInk{0.12f, 0.12f, 0.14f, 1};
-
-/// A stable number for a name (FNV-1a).
-std::uint32_t Hash(const std::string& s) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
-}
-
-Rgb Hsv(float h, float s, float v) {
-    h = std::fmod(h, 360.0f) / 60.0f;
-    int i = static_cast<int>(h);
-    float f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    switch (i) {
-        case 0: return {v, t, p};
-        case 1: return {q, v, p};
-        case 2: return {p, v, t};
-        case 3: return {p, q, v};
-        case 4: return {t, p, v};
-        default: return {v, p, q};
-    }
-}
-
-Rgb ColorOf(const std::string& name, float s = 0.6f, float v = 0.85f) {
-    return Hsv(static_cast<float>(Hash(name) % 360), s, v);
-}
-
-using Shape = std::function<bool(float, float)>;
-
-/// An RGBA picture with shapes blended in at 4 x 4 samples a pixel.
-class Canvas {
-public:
-    Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h) {}
-    int w() const { return w_; }
-    int h() const { return h_; }
-
-    void Fill(const Shape& inside, const std::function<Rgb(float, float)>& color) {
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
-                int hits = 0;
-                for (int sy = 0; sy < 4; ++sy)
-                    for (int sx = 0; sx < 4; ++sx)
-                        if (inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4)) ++hits;
-                if (hits) Blend(x, y, color(x + 0.5f, y + 0.5f), hits / 16.0f);
-            }
-    }
-    void Fill(const Shape& inside, Rgb c) {
-        Fill(inside, [c](float, float) { return c; });
-    }
-    void Blend(int x, int y, Rgb c, float coverage) {
-        auto& p = px_[static_cast<std::size_t>(y) * w_ + x];
-        float a = std::clamp(c.a * coverage, 0.0f, 1.0f);
-        float outA = a + p.a * (1 - a);
-        if (outA <= 0) return;
-        p.r = (c.r * a + p.r * p.a * (1 - a)) / outA;
-        p.g = (c.g * a + p.g * p.a * (1 - a)) / outA;
-        p.b = (c.b * a + p.b * p.a * (1 - a)) / outA;
-        p.a = outA;
-    }
-    /// Text centred at (cx, cy), `size` pixels high, with a dark shadow when asked.
-    void Text(TTF_Font* font, const std::string& text, float cx, float cy, Rgb c, bool shadow = true) {
-        if (!font || text.empty()) return;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!s) return;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
-        if (!rgba) return;
-        int x0 = static_cast<int>(std::lround(cx - rgba->w / 2.0f)), y0 = static_cast<int>(std::lround(cy - rgba->h / 2.0f));
-        auto draw = [&](int dx, int dy, Rgb col) {
-            for (int y = 0; y < rgba->h; ++y)
-                for (int x = 0; x < rgba->w; ++x) {
-                    int tx = x0 + x + dx, ty = y0 + y + dy;
-                    if (tx < 0 || ty < 0 || tx >= w_ || ty >= h_) continue;
-                    auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-                    if (p[3]) Blend(tx, ty, col, p[3] / 255.0f);
-                }
-        };
-        if (shadow) draw(2, 2, {0, 0, 0, 0.45f});
-        draw(0, 0, c);
-        SDL_FreeSurface(rgba);
-    }
-    void Save(const fs::path& file) const {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!s) throw std::runtime_error(std::string("no picture memory: ") + SDL_GetError());
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x) {
-                const auto& p = px_[static_cast<std::size_t>(y) * w_ + x];
-                auto* o = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-                auto ch = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-                o[0] = ch(p.r), o[1] = ch(p.g), o[2] = ch(p.b), o[3] = ch(p.a);
-            }
-        fs::create_directories(file.parent_path());
-        bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-        SDL_FreeSurface(s);
-        if (!ok) throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
-    }
-
-private:
-    struct Px {
-        float r = 0, g = 0, b = 0, a = 0;
-    };
-    int w_, h_;
-    std::vector<Px> px_;
-};
-
-Shape Circle(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
-}
-Shape Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) { return ((x - cx) / rx) * ((x - cx) / rx) + ((y - cy) / ry) * ((y - cy) / ry) <= 1; };
-}
-Shape RoundRect(float x0, float y0, float x1, float y1, float r) {
-    return [=](float x, float y) {
-        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
-        float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-    };
-}
-/// A thick line with round ends.
-Shape Capsule(float ax, float ay, float bx, float by, float r) {
-    return [=](float x, float y) {
-        float dx = bx - ax, dy = by - ay;
-        float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy + 1e-9f), 0.0f, 1.0f);
-        float px = ax + t * dx - x, py = ay + t * dy - y;
-        return px * px + py * py <= r * r;
-    };
-}
-Shape And(Shape a, Shape b) {
-    return [=](float x, float y) { return a(x, y) && b(x, y); };
-}
-std::string Initials(const std::string& name) {
-    std::string out;
-    bool start = true;
-    for (char c : name) {
-        if (c == ' ') {
-            start = true;
-            continue;
-        }
-        if (start) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        start = false;
-    }
-    if (out.size() == 1 && name.size() > 1) out += static_cast<char>(std::tolower(static_cast<unsigned char>(name[1])));
-    return out.substr(0, 2);
-}
-
-class Fonts {
-public:
-    explicit Fonts(const std::string& file) : file_(file) {}
-    ~Fonts() {
-        for (auto& [size, f] : open_) TTF_CloseFont(f);
-    }
-    TTF_Font* At(int size) {
-        for (auto& [s, f] : open_)
-            if (s == size) return f;
-        TTF_Font* f = TTF_OpenFont(file_.c_str(), size);
-        if (!f) throw std::runtime_error("cannot open the font " + file_ + ": " + TTF_GetError());
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        open_.emplace_back(size, f);
-        return f;
-    }
-
-private:
-    std::string file_;
-    std::vector<std::pair<int, TTF_Font*>> open_;
-};
-
-/// A picture path from a data file: relative, inside the resources folder.
-fs::path Inside(const fs::path& res, const std::string& path) {
-    fs::path p(path);
-    if (path.empty() || p.is_absolute()) throw std::runtime_error("not a resource path: \"" + path + "\"");
-    for (const auto& part : p)
-        if (part == "..") throw std::runtime_error("not a resource path: \"" + path + "\"");
-    return res / (path + ".png");
-}
+using namespace art;
 
 /// A head with ears and eyes in the character's colour.
 void Head(Canvas& c, float cx, float cy, float r, Rgb color) {
@@ -427,7 +233,9 @@ Rgb FromHex(const std::string& hex) {
 /// The match screen's header strip in a lane theme's back colour.
 void Header(const fs::path& res, const std::string& name, Rgb color) {
     Canvas c(540, 110);
-    c.Fill(RoundRect(0, -20, 540, 110, 18), [=](float, float y) { return Ramp(color, 0.25f, 0.7f, y / 110); });
+    // Dark enough for the white clock and turn line on every theme.
+    const Rgb deep = Darker(color, 0.42f);
+    c.Fill(RoundRect(0, -20, 540, 110, 18), [=](float, float y) { return Ramp(deep, 0.0f, 0.75f, y / 110); });
     c.Fill(RoundRect(0, 100, 540, 110, 4), Darker(color, 0.45f));
     c.Save(res / "Match" / (name + ".png"));
 }
@@ -452,11 +260,23 @@ void MagicCard(const fs::path& res, const nlohmann::json& ch, bool attack, Fonts
     c.Save(res / "Match" / ((attack ? "RedCard" : "BlueCard") + std::to_string(id) + ".png"));
 }
 
+/// The small form of a magic card on a character's card in the lobby: the initials large enough to read.
+void MagicBadge(const fs::path& res, const nlohmann::json& ch, bool attack, Fonts& fonts) {
+    const std::string name = ch.value("characterName", "");
+    const Rgb frame = attack ? Rgb{0.78f, 0.14f, 0.14f, 1} : Rgb{0.14f, 0.32f, 0.82f, 1};
+    Canvas c(96, 120);
+    c.Fill(RoundRect(0, 0, 96, 120, 14), Darker(frame, 0.5f));
+    c.Fill(RoundRect(5, 5, 91, 115, 10), [=](float, float y) { return Ramp(frame, 0.05f, 0.8f, y / 120); });
+    c.Text(fonts.At(50), Initials(name), 48, 58, kWhite);
+    const int id = ch.value("id", 0);
+    c.Save(res / "Match" / ((attack ? "RedBadge" : "BlueBadge") + std::to_string(id) + ".png"));
+}
+
 /// A round marker of the match screen: a plain disc, or a golden one for the round being played.
 void RoundMark(const fs::path& res, const std::string& name, Rgb color) {
     Canvas c(60, 60);
     c.Fill(Circle(30, 30, 29), Darker(color, 0.55f));
-    c.Fill(Circle(30, 30, 25), [=](float, float y) { return Ramp(color, 0.3f, 0.85f, y / 60); });
+    c.Fill(Circle(30, 30, 25), [=](float, float y) { return Ramp(color, 0.05f, 0.85f, y / 60); });
     c.Save(res / "Match" / (name + ".png"));
 }
 
@@ -479,16 +299,19 @@ void ClosedCard(const fs::path& res, const std::string& name, Rgb color, Fonts& 
     c.Save(res / "CharacterCard" / (name + ".png"));
 }
 
-/// The reward popup's title ribbon: grey for a loss, gold for a win, purple for a big win, with that many stars.
-void Title(const fs::path& res, const std::string& name, int stars, Rgb color) {
+/// The reward popup's title ribbon saying how the match ended: grey for a loss, orange for a win, purple for a
+/// big win, with that many small stars on each side of the words.
+void Title(const fs::path& res, const std::string& name, const std::string& words, int stars, Rgb color, Fonts& fonts) {
     Canvas c(400, 120);
     c.Fill(RoundRect(0, 30, 400, 100, 16), Darker(color, 0.55f));
-    c.Fill(RoundRect(20, 20, 380, 92, 18), [=](float, float y) { return Ramp(color, 0.3f, 0.8f, y / 120); });
-    for (int i = 0; i < stars; ++i) {
-        const float cx = 200 + (static_cast<float>(i) - (static_cast<float>(stars) - 1) / 2) * 70, cy = 56;
-        c.Fill([=](float x, float y) { return std::fabs(x - cx) / 26 + std::fabs(y - cy) / 26 <= 1 ||
-                                              std::fabs(x - cx) / 12 + std::fabs(y - cy) / 32 <= 1 ||
-                                              std::fabs(x - cx) / 32 + std::fabs(y - cy) / 12 <= 1; },
+    c.Fill(RoundRect(20, 20, 380, 92, 18), [=](float, float y) { return Ramp(color, 0.1f, 0.8f, y / 120); });
+    c.Text(fonts.At(40), words, 200, 56, kWhite);
+    for (int i = 0; i < 2 * stars; ++i) {
+        const float side = i < stars ? -1.0f : 1.0f, k = static_cast<float>(i % stars);
+        const float cx = 200 + side * (172 - 12 * k), cy = 32 + 24 * k;
+        c.Fill([=](float x, float y) { return std::fabs(x - cx) / 9 + std::fabs(y - cy) / 9 <= 1 ||
+                                              std::fabs(x - cx) / 4 + std::fabs(y - cy) / 11 <= 1 ||
+                                              std::fabs(x - cx) / 11 + std::fabs(y - cy) / 4 <= 1; },
                Rgb{1, 0.92f, 0.4f, 1});
     }
     c.Save(res / "Match" / (name + ".png"));
@@ -570,25 +393,28 @@ int main(int argc, char** argv) {
             for (const auto& ch : ReadJson(res / "Data" / "Characters.json")) {
                 MagicCard(res, ch, true, fonts);
                 MagicCard(res, ch, false, fonts);
-                made += 2;
+                MagicBadge(res, ch, true, fonts);
+                MagicBadge(res, ch, false, fonts);
+                made += 4;
             }
             {
                 const auto themes = ReadJson(res / "Data" / "Themes.json");
                 int t = 0;
                 for (const auto& theme : themes.at("themes")) Header(res, "Header" + std::to_string(t++), FromHex(theme.at("MaterialBack"))), ++made;
                 Header(res, "HeaderBattleRoyale", {0.45f, 0.12f, 0.12f, 1});
-                Title(res, "TitleLost", 1, {0.45f, 0.47f, 0.52f, 1});
-                Title(res, "TitleWon", 2, {0.9f, 0.62f, 0.12f, 1});
-                Title(res, "TitleBigWin", 3, {0.55f, 0.3f, 0.9f, 1});
-                RoundMark(res, "RoundIdle", {0.55f, 0.58f, 0.65f, 1});
-                RoundMark(res, "RoundCurrent", {0.95f, 0.75f, 0.2f, 1});
-                MenuButton(res, "Locked", {0.45f, 0.47f, 0.55f, 1});
+                Title(res, "TitleLost", "YOU LOST", 1, {0.36f, 0.38f, 0.44f, 1}, fonts);
+                Title(res, "TitleWon", "YOU WON", 2, {0.78f, 0.42f, 0.04f, 1}, fonts);
+                Title(res, "TitleBigWin", "BIG WIN", 3, {0.45f, 0.22f, 0.78f, 1}, fonts);
+                RoundMark(res, "RoundIdle", {0.3f, 0.34f, 0.45f, 1});
+                RoundMark(res, "RoundCurrent", {0.74f, 0.3f, 0.02f, 1});
+                MenuButton(res, "Locked", {0.72f, 0.74f, 0.79f, 1});
                 MenuButton(res, "Unlocked", {0.2f, 0.72f, 0.85f, 1});
                 ClosedCard(res, "ClosedSilver", {0.7f, 0.72f, 0.78f, 1}, fonts);
                 ClosedCard(res, "ClosedGold", {0.92f, 0.7f, 0.2f, 1}, fonts);
                 MatchControls(res);
                 made += 13;
             }
+            made += MakeIcons(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

@@ -60,8 +60,9 @@ TEST_P(MatchEndings, LeaveTheirStatisticsBannerSoundsAndPopup) {
     Model(c.type, c.localScore, c.otherScore, c.localWins);
     const double start = engine::Time::timeAsDouble();
     End();
-    EXPECT_TRUE(BannerShown());
+    // The banner told the outcome; once the reward popup opens over it, it is taken away.
     EXPECT_EQ(Banner(), c.banner);
+    EXPECT_EQ(BannerShown(), std::string(c.popup).empty()) << "the banner stays only where no popup comes";
     ASSERT_EQ(Played(c.firstSound), 1);
     const std::string second = std::string(c.firstSound) == "Win" ? "YouWin" : "YouLoose";
     EXPECT_NEAR(TimeOf(second) - TimeOf(c.firstSound), 2.0, 0.02);

@@ -1,0 +1,278 @@
+// The screens of the tour, in the order a player meets them. Each entry reaches its screen with the pointer
+// from where the entry before it left the game; a screen added by a later change is one more entry here.
+
+#include "ScreenTour.h"
+#include "app/shell/ApplicationController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "match/controller/GameController.h"
+#include "match_view/results/EndGamePopup.h"
+#include "platform/time/DateTime.h"
+#include "menu/characters/ChooseCharacterItem.h"
+
+namespace vq::tour {
+namespace {
+
+const std::string kOk;
+
+std::string Need(bool ok, const std::string& why) { return ok ? kOk : why; }
+
+/// Taps a label, then waits for another to show.
+std::string TapThenSee(Tour& t, const std::string& tap, const std::string& see, double seconds = 5) {
+    if (!t.TapLabel(tap)) return "no \"" + tap + "\" to tap";
+    if (!t.Until([&] { return t.Label(see) != nullptr; }, seconds)) return "no \"" + see + "\" after tapping \"" + tap + "\"";
+    t.Settle(0.8);
+    return kOk;
+}
+
+/// Taps a label that closes what is open, back to a label of the screen underneath.
+std::string Close(Tour& t, const std::string& tap, const std::string& back = "PLAY 1V1") {
+    return TapThenSee(t, tap, back);
+}
+
+/// Closes what is open with one label, then opens the next screen with another and waits for a third.
+std::string CloseThenOpen(Tour& t, const std::string& close, const std::string& tap, const std::string& see) {
+    if (std::string e = Close(t, close); !e.empty()) return e;
+    return TapThenSee(t, tap, see);
+}
+
+/// The match screen a control starts, a few seconds in.
+std::string MatchFrom(Tour& t, const std::string& control) {
+    if (!t.TapLabel(control)) return "no \"" + control + "\"";
+    if (!t.InScene("GameScene", 20)) return "no match after \"" + control + "\"";
+    t.Settle(4);
+    return kOk;
+}
+
+/// The menu's tab of this title, selected by its button in the tab bar.
+std::string Tab(Tour& t, const std::string& title, const std::string& window) {
+    if (!t.TapObject(title + "InactiveBtn")) return "no " + title + " tab button";
+    t.Settle(0.8);
+    return Need(t.Object(window) != nullptr, "the " + title + " tab shows no " + window);
+}
+
+/// The play control of the first character card that can be played.
+std::string PlayFirstCharacter(Tour& t) {
+    for (auto* card : t.game().engine().FindAllActive<ChooseCharacterItem>()) {
+        if (!card->IsOpen()) continue;
+        for (engine::GameObject* c : {card->PlayAvailableBtn.get(), card->PlayBuyBtn.get()})
+            if (c && c->activeInHierarchy()) return Need(t.Tap(c), "the character card's play control is off the screen");
+    }
+    return "no open character to play";
+}
+
+/// From the menu's mode button to the lobby's character choice.
+std::string Lobby(Tour& t, const std::string& mode) {
+    if (t.game().engine().activeSceneName() != "Menu") return "not in the menu";
+    return TapThenSee(t, mode, "CHOOSE YOUR CHARACTER");
+}
+
+/// From the character choice (or, when `choose` is off, from the search already under way) to the match
+/// screen, a few seconds in.
+std::string Match(Tour& t, bool choose = true) {
+    if (choose)
+        if (std::string e = PlayFirstCharacter(t); !e.empty()) return e;
+    if (!t.InScene("GameScene", 20)) return "the match did not start";
+    t.Settle(4);
+    return kOk;
+}
+
+/// From the character choice to the search screen of this name.
+std::string Search(Tour& t, const std::string& screen) {
+    if (std::string e = PlayFirstCharacter(t); !e.empty()) return e;
+    bool shown = t.Until([&] { return t.Object(screen) != nullptr; }, 5);
+    t.Settle(0.8);
+    return Need(shown, "no " + screen);
+}
+
+EndGamePopup* RewardPopup(Tour& t) {
+    auto all = t.game().engine().FindAllActive<EndGamePopup>();
+    return all.empty() ? nullptr : all.back();
+}
+
+/// The reward popup's continue control once it shows, or none.
+engine::GameObject* RewardContinue(Tour& t) {
+    EndGamePopup* popup = RewardPopup(t);
+    engine::Transform* close = popup ? popup->transform()->Find("CloseBtn") : nullptr;
+    return close && close->gameObject()->activeInHierarchy() ? close->gameObject() : nullptr;
+}
+
+/// Leaves a match for the menu (the match screen has no control to leave it yet).
+std::string LeaveMatch(Tour& t) { return t.BackToMenu(); }
+
+std::string PrepareProfile(Tour& t) {
+    ApplicationController* hub = ApplicationController::Instance();
+    if (!hub || !hub->Player1) return "no profile";
+    // Every mode open and coins to spend, as a player who has played a while.
+    hub->Player1->Cups = 120;
+    hub->Player1->Coins = 25000;
+    // The daily challenge was last played two days ago.
+    hub->Player1->DailyChallengeTime = platform::DateTime::Now().AddDays(-2);
+    hub->SaveProfileData();
+    // The menu built again reads the profile as it is now.
+    t.game().engine().LoadSceneNow("Menu");
+    return t.BackToMenu();
+}
+
+}  // namespace
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"boot",
+         [](Tour& t) {
+             t.Settle(0.7);
+             return Need(t.game().engine().activeSceneName() != "Menu", "the boot screen was gone at once");
+         }},
+        {"name-entry",
+         [](Tour& t) {
+             if (!t.InScene("Menu", 40)) return std::string("the menu was not reached");
+             bool shown = t.Until([&] { return t.Label("ENTER YOUR NAME") != nullptr; }, 10);
+             t.Settle(0.5);
+             return Need(shown, "no name entry on the first start");
+         }},
+        {"first-match-lobby",
+         [](Tour& t) {
+             engine::GameObject* field = t.Object("EnterNameFiled");
+             if (!t.Tap(field)) return std::string("no name field");
+             // The window passes no keys yet: the name is put in the focused field as typing would.
+             field->GetComponent<engine::InputField>()->SetText("Tourist");
+             if (!t.TapLabel("OK")) return std::string("no OK under the name");
+             // The first start goes on to the choice of a character for the first match.
+             bool lobby = t.Until([&] { return t.Label("CHOOSE YOUR CHARACTER") != nullptr; }, 20);
+             t.Settle(1);
+             return Need(lobby, "no character choice after the name");
+         }},
+        {"menu-first-match-tip",
+         [](Tour& t) {
+             if (!t.TapLabel("BACK")) return std::string("no BACK in the lobby");
+             bool tip = t.Until([&] { return t.Object("TutorialObj") != nullptr; }, 10);
+             t.Settle(1);
+             return Need(tip, "no first-match tip");
+         }},
+        {"cups-limit", [](Tour& t) { return TapThenSee(t, "TOURNAMENT", "OK"); }},
+        {"menu",
+         [](Tour& t) {
+             if (std::string e = Close(t, "OK"); !e.empty()) return e;
+             return PrepareProfile(t);
+         }},
+        {"tab-shop", [](Tour& t) { return Tab(t, "SHOP", "ShopWindow"); }},
+        {"tab-profile", [](Tour& t) { return Tab(t, "PROFILE", "ProfileWindow"); }},
+        {"tab-daily", [](Tour& t) { return Tab(t, "DAILY", "DailyMissionsWindow"); }},
+        {"tab-leagues", [](Tour& t) { return Tab(t, "LEAGUES", "LeaguesWindow"); }},
+        {"settings",
+         [](Tour& t) {
+             if (!t.TapObject("HOMEInactiveBtn")) return std::string("no HOME tab button");
+             t.Settle(0.8);
+             return TapThenSee(t, "SET", "SETTINGS");
+         }},
+        {"friend-game", [](Tour& t) { return CloseThenOpen(t, "CLOSE", "PLAY A FRIEND", "BACK"); }},
+        {"tournament", [](Tour& t) { return CloseThenOpen(t, "BACK", "TOURNAMENT", "BACK"); }},
+        {"two-players", [](Tour& t) { return CloseThenOpen(t, "BACK", "2 PLAYERS", "START"); }},
+        {"match-two-players", [](Tour& t) { return MatchFrom(t, "START"); }},
+        {"practice",
+         [](Tour& t) {
+             if (std::string e = LeaveMatch(t); !e.empty()) return e;
+             return MatchFrom(t, "PRACTICE");
+         }},
+        {"character-unlocked",
+         [](Tour& t) {
+             // The trophies the prepared profile holds open characters: the lobby tells of each one.
+             if (std::string e = LeaveMatch(t); !e.empty()) return e;
+             if (!t.TapLabel("PLAY 1V1")) return std::string("no PLAY 1V1");
+             bool shown = t.Until([&] { return t.Label("NEW CHARACTER UNLOCKED") != nullptr; }, 5);
+             t.Settle(0.8);
+             return Need(shown, "no popup for the characters the trophies opened");
+         }},
+        {"lobby-1v1",
+         [](Tour& t) {
+             for (int i = 0; i < 20 && t.Label("NEW CHARACTER UNLOCKED"); ++i) {
+                 if (!t.TapLabel("OK")) return std::string("no OK on the unlocked character's popup");
+                 t.Settle(0.6);
+             }
+             return Need(t.Label("CHOOSE YOUR CHARACTER") != nullptr && !t.Label("NEW CHARACTER UNLOCKED"),
+                         "the character choice did not come back");
+         }},
+        {"lobby-1v1-search",
+         [](Tour& t) {
+             if (std::string e = PlayFirstCharacter(t); !e.empty()) return e;
+             bool searching = t.Until([&] { return t.Label("SEARCHING...") != nullptr; }, 3);
+             t.Settle(0.5);
+             return Need(searching, "no search screen");
+         }},
+        {"lobby-1v1-found",
+         [](Tour& t) {
+             return Need(t.Until([&] { return t.Label("OPPONENT FOUND") != nullptr; }, 20), "no opponent found");
+         }},
+        {"match-1v1",
+         [](Tour& t) {
+             if (!t.InScene("GameScene", 20)) return std::string("the match did not start");
+             t.Settle(4);
+             return kOk;
+         }},
+        {"match-1v1-result-banner",
+         [](Tour& t) {
+             // Played to its end: the banner of the winner shows before the reward popup.
+             return t.PlayUntil(
+                 [&] {
+                     GameController* c = t.game().engine().FindFirstActive<GameController>();
+                     return (c && c->gameModel && c->gameModel->IsGameFinished) || RewardPopup(t);
+                 },
+                 900);
+         }},
+        {"match-1v1-reward",
+         [](Tour& t) {
+             bool shown = t.Until([&] { return RewardContinue(t) != nullptr; }, 60);
+             t.Settle(0.5);
+             return Need(shown, "no reward popup with its continue button");
+         }},
+        {"lobby-casual",
+         [](Tour& t) {
+             if (!t.Tap(RewardContinue(t))) return std::string("no continue button");
+             if (!t.InScene("Menu", 60)) return std::string("not back to the menu");
+             t.Settle(1.5);
+             return Lobby(t, "CASUAL 1V1");
+         }},
+        {"match-casual", [](Tour& t) { return Match(t); }},
+        {"blitz-tutorial",
+         [](Tour& t) {
+             if (std::string e = LeaveMatch(t); !e.empty()) return e;
+             return TapThenSee(t, "BLITZ", "NEXT");
+         }},
+        {"lobby-blitz",
+         [](Tour& t) {
+             // The tutorial's steps, one tap each, then the character choice of a blitz.
+             for (int i = 0; i < 8 && t.Object("BlitzTutorial"); ++i) {
+                 if (!t.TapLabel("NEXT")) return std::string("no NEXT in the blitz tutorial");
+                 t.Settle(0.4);
+             }
+             return Need(!t.Object("BlitzTutorial") && t.Label("CHOOSE YOUR CHARACTER"), "the tutorial did not end in the lobby");
+         }},
+        {"match-blitz", [](Tour& t) { return Match(t); }},
+        {"battle-royale-intro",
+         [](Tour& t) {
+             if (std::string e = LeaveMatch(t); !e.empty()) return e;
+             return TapThenSee(t, "BATTLE ROYALE", "PLAY");
+         }},
+        {"lobby-battle-royale", [](Tour& t) { return TapThenSee(t, "PLAY", "CHOOSE YOUR CHARACTER"); }},
+        {"lobby-battle-royale-search", [](Tour& t) { return Search(t, "BattleRoyaleSearch"); }},
+        {"match-battle-royale", [](Tour& t) { return Match(t, false); }},
+        {"lobby-world-tour",
+         [](Tour& t) {
+             if (std::string e = LeaveMatch(t); !e.empty()) return e;
+             return Lobby(t, "WORLD TOUR");
+         }},
+        {"lobby-world-tour-search", [](Tour& t) { return Search(t, "WorldTourSearch"); }},
+        {"match-world-tour", [](Tour& t) { return Match(t, false); }},
+        {"match-daily-challenge",
+         [](Tour& t) {
+             if (std::string e = LeaveMatch(t); !e.empty()) return e;
+             return MatchFrom(t, "DAILY CHALLENGE");
+         }},
+    };
+    return screens;
+}
+
+}  // namespace vq::tour
