@@ -311,8 +311,9 @@ int MakeIcons(const fs::path& res, Fonts& fonts) {
     made += 5;
     Versus(res, "CenterSearching", {0.45f, 0.5f, 0.62f, 1}, fonts);
     Versus(res, "CenterFound", kGold, fonts);
-    SearchFrame(res, "FrameSearching", "DecalSearching", {0.25f, 0.35f, 0.6f, 1});
-    SearchFrame(res, "FrameFound", "DecalFound", {0.85f, 0.6f, 0.15f, 1});
+    // Blue, not gold: a golden frame is the sign of a VIP player.
+    SearchFrame(res, "FrameSearching", "DecalSearching", {0.25f, 0.3f, 0.5f, 1});
+    SearchFrame(res, "FrameFound", "DecalFound", {0.18f, 0.5f, 0.78f, 1});
     UnknownOpponent(res, fonts);
     Glass(res);
     made += 8;
