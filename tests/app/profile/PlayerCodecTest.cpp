@@ -62,7 +62,7 @@ public:
     void Field(const char*, bool& v) { v = Pick(2); }
     void Field(const char*, DateTime& v) {
         uint64_t ticks = ((uint64_t{rng_()} << 32) | rng_()) % (static_cast<uint64_t>(DateTime::MaxTicks) + 1);
-        v = DateTime::FromRaw(ticks | (uint64_t{Pick(4)} << 62));
+        v = DateTime::FromRaw(ticks | (static_cast<uint64_t>(Pick(4)) << 62));
     }
     template <class E>
         requires StoredEnum<E>

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -275,9 +275,17 @@ TEST_F(DataFolderTest, TheDataMapperStoresOneFilePerIdWithThePolicysExtension) {
 }
 
 TEST(DomainTest, IdsAreFreshGuidsAndPostParametersFillTheirDefaults) {
-    std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    // Eight, four, four, four and twelve lower-case hexadecimal digits, joined by hyphens.
+    auto guid = [](const std::string& s) {
+        if (s.size() != 36) return false;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+            if (hyphen ? s[i] != '-' : std::string_view("0123456789abcdef").find(s[i]) == std::string_view::npos) return false;
+        }
+        return true;
+    };
     DomainObject a, b;
-    EXPECT_TRUE(std::regex_match(a.Id, guid)) << a.Id;
+    EXPECT_TRUE(guid(a.Id)) << a.Id;
     EXPECT_NE(a.Id, b.Id);
 
     auto photo = std::make_shared<Photo>();
