@@ -221,9 +221,15 @@ class SocketIoClient::Impl {
         if (!c->open) return AttemptFailed(c, "read: " + ec.message());
         return Lost(c, closedByPeer ? "transport close" : "transport error");
       }
-      std::string text = beast::buffers_to_string(c->buffer.data());
-      c->buffer.consume(c->buffer.size());
-      Handle(c, text);
+      // Binary frames carry the attachments of binary events, which this client never takes: they are
+      // dropped unread, never taken for packets.
+      if (c->ws.got_text()) {
+        std::string text = beast::buffers_to_string(c->buffer.data());
+        c->buffer.consume(c->buffer.size());
+        Handle(c, text);
+      } else {
+        c->buffer.consume(c->buffer.size());
+      }
       if (Current(c)) Read(c);
     });
   }

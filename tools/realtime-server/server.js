@@ -4,7 +4,8 @@
 // A client connects with the query "token" (checked against the access token of this server), sends
 // "join" with the match id once, and is answered "join". From then on every "message" it sends goes to
 // the other member of that room only. A room holds two members; a socket is bound to the first room it
-// joined and the room named inside a message is never used for routing.
+// joined and the room named inside a message is never used for routing. Match rooms live apart from the
+// rooms socket.io names after socket ids, and messages holding binary data are dropped.
 //
 // Settings (command line first, then environment):
 //   --host ADDR            VQ_REALTIME_HOST            default 127.0.0.1
@@ -74,6 +75,23 @@ function isPlainObject(value) {
   return value !== null && typeof value === "object" && !Array.isArray(value);
 }
 
+/** Whether a received value holds binary data anywhere (walked without recursion: nesting is the sender's). */
+function holdsBinary(value) {
+  const pending = [value];
+  while (pending.length > 0) {
+    const v = pending.pop();
+    if (v === null || typeof v !== "object") continue;
+    if (Buffer.isBuffer(v) || ArrayBuffer.isView(v) || v instanceof ArrayBuffer) return true;
+    for (const key of Object.keys(v)) pending.push(v[key]);
+  }
+  return false;
+}
+
+/** The server-side room of a match: apart from the rooms socket.io names after each socket's id. */
+function matchRoom(id) {
+  return `match:${id}`;
+}
+
 function start(settings) {
   const httpServer = http.createServer((req, res) => {
     res.writeHead(404);
@@ -104,7 +122,7 @@ function start(settings) {
         if (id === room) socket.emit("join", id);
         return;
       }
-      const members = io.sockets.adapter.rooms.get(id);
+      const members = io.sockets.adapter.rooms.get(matchRoom(id));
       if (members && members.size >= ROOM_CAPACITY) {
         // Closing the transport makes the client retry later, when a member that went away has been
         // dropped by its ping time-out.
@@ -112,13 +130,14 @@ function start(settings) {
         return;
       }
       room = id;
-      socket.join(id);
+      socket.join(matchRoom(id));
       socket.emit("join", id);
     });
 
     socket.on("message", (message) => {
-      if (room === null || !isPlainObject(message)) return;
-      socket.to(room).emit("message", message);
+      // The game sends plain JSON only; binary attachments are never passed on.
+      if (room === null || !isPlainObject(message) || holdsBinary(message)) return;
+      socket.to(matchRoom(room)).emit("message", message);
     });
   });
 

@@ -278,6 +278,23 @@ TEST_F(SocketIoClientTest, AFrameAboveTheLimitEndsTheConnectionAndItComesBack) {
   ASSERT_TRUE(main.DrainUntil([&] { return !small.messages.empty(); }, kWait));
 }
 
+TEST_F(SocketIoClientTest, BinaryAttachmentsAreNeverReadAsPackets) {
+  // The server sends binary events whose attachment bytes spell "41" (leave the namespace) and a join answer.
+  auto settings = ServerSettings();
+  settings.script = std::string(VQ_SOURCE_DIR) + "/tests/platform/realtime/support/binary-attachments-server.js";
+  StartServer(settings);
+  auto a = Peer("M1");
+  Join({a.get()});
+  ASSERT_TRUE(main.DrainUntil([&] { return !a->messages.empty(); }, kWait));
+  main.DrainUntil([] { return false; }, milliseconds(200));
+
+  EXPECT_TRUE(a->Closes().empty()) << a->Closes().at(0);
+  EXPECT_TRUE(a->Client().IsOpen());
+  EXPECT_EQ(a->opens, 1);
+  EXPECT_EQ(a->joins.size(), 1u);
+  EXPECT_EQ(a->messages, (std::vector<json>{{{"matchId", "M1"}, {"name", "surrender"}}}));
+}
+
 TEST(SocketIoClient, HandlersAreRegisteredBeforeConnecting) {
   MainQueue main;
   platform::SocketIoClient client(TestPeer::Options(1, kToken), main.Poster());

@@ -23,6 +23,8 @@ class RealtimeServerProcess {
     std::uint16_t port = 0;  ///< 0: a free port, read back from the server
     int pingIntervalMs = 25000;
     int pingTimeoutMs = 20000;
+    /// The server program run by node; empty: the relay.
+    std::string script;
   };
 
   explicit RealtimeServerProcess(Settings settings) : settings_(std::move(settings)) { Start(); }
@@ -35,7 +37,9 @@ class RealtimeServerProcess {
   /// Starts the server again on the port it had.
   void Start() {
     if (pid_ > 0) return;
-    const std::string script = std::string(VQ_SOURCE_DIR) + "/tools/realtime-server/server.js";
+    const std::string script = settings_.script.empty()
+                                   ? std::string(VQ_SOURCE_DIR) + "/tools/realtime-server/server.js"
+                                   : settings_.script;
     const std::string modules = std::string(VQ_SOURCE_DIR) + "/tools/realtime-server/node_modules";
     if (access(modules.c_str(), F_OK) != 0) {
       throw std::runtime_error("the realtime server's node packages are missing: run scripts/setup");
