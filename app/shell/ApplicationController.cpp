@@ -117,6 +117,8 @@ engine::Routine ApplicationController::DelayedLoad() {
     }
     if (loadingError || BackendLoadingError || !Player1) {
         engine::Debug::LogError("Connection error: the start-up cannot reach the backend");
+        // A backend that could not be opened is no network fault: the panel says what it is instead.
+        if (BackendService* backend = BackendService::Instance()) ConnectionErrorMessage = backend->StartupProblem();
         ConnectionError.Invoke();
         co_return;
     }

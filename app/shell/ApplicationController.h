@@ -56,6 +56,8 @@ public:
     std::vector<std::pair<int, int>> LevelsData;
     engine::Event<bool> OnFocus;
     engine::Event<> ConnectionError;
+    /// What the connection-error panel tells when it is not the usual "no connection" (set before it is raised).
+    std::string ConnectionErrorMessage;
     engine::Event<> LoadingComplete;
     bool IsLoadingCharactersChooseScreen = false;
     int BackgroundId = 0;

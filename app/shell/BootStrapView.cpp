@@ -54,6 +54,11 @@ void BootStrapView::OnLoadingComplete() {
 }
 
 void BootStrapView::OnConnectionError() {
+    ApplicationController* hub = ApplicationController::Instance();
+    if (ConnectionErrorText && hub && !hub->ConnectionErrorMessage.empty()) {
+        ConnectionErrorText->SetText(hub->ConnectionErrorMessage);
+        ConnectionErrorText->SetFontSize(30);  // a path and advice take more room than the usual line
+    }
     if (ConnectionError) ConnectionError->SetActive(true);
 }
 

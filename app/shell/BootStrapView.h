@@ -20,6 +20,7 @@ public:
 
     engine::Ref<engine::Slider> LoadingSlider;
     engine::Ref<engine::GameObject> ConnectionError;
+    engine::Ref<engine::Text> ConnectionErrorText;
     engine::Ref<engine::Text> LoadingText;
 
     /// Launches the progress and label routines (called once by the hub).

@@ -1,13 +1,30 @@
 #include "platform/backend/BackendClient.h"
 
 #include <optional>
+#include <system_error>
 
 #include "platform/backend/BackendOperation.h"
 #include "platform/backend/BackendStore.h"
+#include "platform/backend/SqliteDatabase.h"
 
 namespace platform {
 
 namespace Op = BackendOperation;
+
+namespace {
+
+/// What is wrong with the backend file, where it is, and what the user can do about it.
+std::string FileProblem(const BackendSettings& settings, const SqliteError& error) {
+  const std::string where = "The backend file " + settings.File.string();
+  const std::string other = settings.FileOption.empty() ? "another file" : "another file with " + settings.FileOption;
+  std::error_code ec;
+  if (std::filesystem::is_directory(settings.File, ec))
+    return where + " is a folder, not a file. Name " + other + " (it is made when missing), or remove the folder.";
+  return where + " cannot be opened (" + error.what() + "). Check that its folder exists and can be written, or name " +
+         other + ".";
+}
+
+}  // namespace
 
 BackendClient::BackendClient(std::shared_ptr<BackendStore> store, BackendDispatcher& dispatcher, std::string titleId,
                              std::string country, std::string unavailableReason)
@@ -30,8 +47,10 @@ std::unique_ptr<BackendClient> BackendClient::Open(const BackendSettings& settin
     if (titleId.empty()) titleId = config.TitleId;
     store = std::make_shared<BackendStore>(settings.File, std::move(config));
     if (!store->SetAsideFile().empty())
-      report = "The backend file " + settings.File.string() + " was damaged; it was kept as " +
-               store->SetAsideFile().string() + " and a new one was made.";
+      report = "The backend file " + settings.File.string() + " was damaged (" + store->Damage() +
+               "); it was kept as " + store->SetAsideFile().string() + " and a new one was made.";
+  } catch (const SqliteError& e) {
+    report = FileProblem(settings, e);
   } catch (const std::exception& e) {
     report = std::string("The backend cannot be used: ") + e.what();
   }

@@ -20,6 +20,9 @@ struct BackendSettings {
   std::chrono::milliseconds Delay{30};
   /// Every call fails, as without a network.
   bool Offline = false;
+  /// How the user names another backend file (for example a command-line option), told in the message about
+  /// a file that cannot be opened; empty: not told.
+  std::string FileOption;
 
   /// The default backend file in a data folder.
   static std::filesystem::path DefaultFile(const std::filesystem::path& dataFolder) {

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <limits>
+#include <string_view>
 #include <system_error>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/SafeFile.h"
 #include "platform/backend/BackendOperation.h"
 #include "platform/backend/DisplayNameRule.h"
 #include "platform/backend/RandomToken.h"
@@ -83,6 +87,37 @@ void MoveAside(const std::filesystem::path& from, const std::filesystem::path& t
   std::error_code ec;
   if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
   if (ec) throw SqliteError(SQLITE_CANTOPEN, "cannot move " + from.string() + " aside: " + ec.message());
+}
+
+/// The first 16 bytes of every SQLite database.
+constexpr std::string_view DatabaseHeader{"SQLite format 3\0", 16};
+
+/// Why `file` cannot be a database judging by its first bytes (SQLite itself takes a file cut to a few bytes
+/// for a new, empty database); empty when it can.
+std::string HeaderDamage(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<char, 16> head{};
+  in.read(head.data(), head.size());
+  const auto got = static_cast<std::size_t>(in.gcount());
+  if (got < head.size()) return "it is cut to " + std::to_string(got) + (got == 1 ? " byte" : " bytes");
+  if (std::string_view(head.data(), head.size()) != DatabaseHeader) return "it does not start as a database";
+  return {};
+}
+
+/// Runs `work`, trying again while another connection holds the lock SQLite needs, up to the busy timeout:
+/// some statements (the change of the journal mode among them) fail at once instead of waiting.
+template <class Work>
+auto WithBusyRetry(Work&& work) {
+  const auto deadline = std::chrono::steady_clock::now() + SqliteDatabase::BusyTimeout;
+  for (;;) {
+    try {
+      return work();
+    } catch (const SqliteError& e) {
+      if ((e.Code() != SQLITE_BUSY && e.Code() != SQLITE_LOCKED) || std::chrono::steady_clock::now() > deadline)
+        throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 const char* Schema = R"sql(
@@ -161,7 +196,7 @@ BackendStore::BackendStore(std::filesystem::path file, BackendConfig config, Clo
           .count();
     };
   OpenChecked();
-  CreateSchema();
+  CreateSchema(*db_);
   SeedFromConfig();
 }
 
@@ -170,47 +205,86 @@ BackendStore::~BackendStore() = default;
 std::int64_t BackendStore::Now() const { return clock_(); }
 
 void BackendStore::OpenChecked() {
-  bool damaged = false;
-  try {
-    db_ = std::make_unique<SqliteDatabase>(file_);
-    const auto check = db_->QueryText("PRAGMA quick_check");
-    damaged = check != "ok";
-  } catch (const SqliteError& e) {
-    if (e.Code() != SQLITE_NOTADB && e.Code() != SQLITE_CORRUPT) throw;
-    damaged = true;
-  }
-  if (!damaged) return;
-
-  // Keep the damaged file (and its journal) for inspection; never write over it.
-  db_.reset();
-  std::filesystem::path aside;
-  for (int n = 0;; ++n) {
-    aside = file_;
-    aside += n == 0 ? ".damaged" : ".damaged" + std::to_string(n);
+  // A new file is made whole under a name of its own and then linked into place, so that every process sees
+  // either no file or a finished one; anything else found at the path is damage.
+  for (int attempt = 0;; ++attempt) {
     std::error_code ec;
-    if (!std::filesystem::exists(aside, ec)) break;
+    const auto status = std::filesystem::status(file_, ec);
+    if (std::filesystem::is_directory(status))
+      throw SqliteError(SQLITE_CANTOPEN, file_.string() + " is a folder, not a backend file");
+    if (!std::filesystem::exists(status)) {
+      CreateFile();
+      continue;
+    }
+    std::string damage = HeaderDamage(file_);
+    if (damage.empty()) {
+      try {
+        db_ = std::make_unique<SqliteDatabase>(file_, SqliteDatabase::OpenExisting);
+        const auto check = WithBusyRetry([&] { return db_->QueryText("PRAGMA quick_check"); });
+        if (check != "ok") damage = "it failed the integrity check (" + check.value_or("no answer") + ")";
+      } catch (const SqliteError& e) {
+        db_.reset();
+        // Moved aside by another process between the look and the opening: look again.
+        if (e.Code() == SQLITE_CANTOPEN && attempt < 3 && !std::filesystem::exists(file_, ec)) continue;
+        if (e.Code() != SQLITE_NOTADB && e.Code() != SQLITE_CORRUPT) throw;
+        damage = std::string("it is not a database (") + e.what() + ")";
+      }
+    }
+    if (damage.empty()) break;
+    // Keep the damaged file (and its journal) for inspection; never write over it.
+    db_.reset();
+    if (!std::filesystem::exists(file_, ec)) continue;  // another process kept it aside first
+    std::filesystem::path aside;
+    try {
+      aside = engine::KeepAside(file_, ".damaged");
+    } catch (const std::filesystem::filesystem_error& e) {
+      throw SqliteError(SQLITE_CANTOPEN, "cannot move the damaged " + file_.string() + " aside: " + e.code().message());
+    }
+    MoveAside(std::filesystem::path(file_.string() + "-wal"), std::filesystem::path(aside.string() + "-wal"));
+    MoveAside(std::filesystem::path(file_.string() + "-shm"), std::filesystem::path(aside.string() + "-shm"));
+    setAside_ = aside;
+    damage_ = damage;
   }
-  MoveAside(file_, aside);
-  MoveAside(std::filesystem::path(file_.string() + "-wal"), std::filesystem::path(aside.string() + "-wal"));
-  MoveAside(std::filesystem::path(file_.string() + "-shm"), std::filesystem::path(aside.string() + "-shm"));
-  setAside_ = aside;
-  db_ = std::make_unique<SqliteDatabase>(file_);
-}
-
-void BackendStore::CreateSchema() {
-  const auto mode = db_->QueryText("PRAGMA journal_mode=WAL");
+  const auto mode = WithBusyRetry([&] { return db_->QueryText("PRAGMA journal_mode=WAL"); });
   if (mode != "wal") throw SqliteError(SQLITE_ERROR, "the backend file cannot use WAL mode: " + mode.value_or(""));
   db_->Execute("PRAGMA synchronous=NORMAL");
-  SqliteTransaction tx(*db_);
-  db_->Execute(Schema);
-  SqliteStatement get(*db_, "SELECT value FROM meta WHERE key='schema'");
+}
+
+void BackendStore::CreateFile() {
+  const std::filesystem::path fresh = engine::TemporaryFileFor(file_);
+  std::error_code ec;
+  try {
+    SqliteDatabase db(fresh);
+    const auto mode = db.QueryText("PRAGMA journal_mode=WAL");
+    if (mode != "wal") throw SqliteError(SQLITE_ERROR, "the backend file cannot use WAL mode: " + mode.value_or(""));
+    CreateSchema(db);
+  } catch (const SqliteError&) {
+    std::filesystem::remove(fresh, ec);
+    throw;
+  }  // closing the only connection moves everything into the file itself
+  std::filesystem::remove(fresh.string() + "-wal", ec);
+  std::filesystem::remove(fresh.string() + "-shm", ec);
+  // A link never replaces: when another process made the file first, its file is the one used.
+  std::filesystem::create_hard_link(fresh, file_, ec);
+  if (ec && ec != std::errc::file_exists && !std::filesystem::exists(file_)) {
+    std::filesystem::rename(fresh, file_, ec);  // a file system without hard links
+    if (ec) throw SqliteError(SQLITE_CANTOPEN, "cannot make the backend file " + file_.string() + ": " + ec.message());
+    return;
+  }
+  std::filesystem::remove(fresh, ec);
+}
+
+void BackendStore::CreateSchema(SqliteDatabase& db) {
+  SqliteTransaction tx(db);
+  db.Execute(Schema);
+  SqliteStatement get(db, "SELECT value FROM meta WHERE key='schema'");
   if (get.Step()) {
     if (get.Int(0) != SchemaVersion)
       throw SqliteError(SQLITE_MISMATCH, "the backend file has version " + std::to_string(get.Int(0)) +
                                              ", this program reads version " + std::to_string(SchemaVersion));
   } else {
-    SqliteStatement(*db_, "INSERT INTO meta(key, value) VALUES('schema', ?1)").Bind(1, SchemaVersion).Run();
-    SqliteStatement(*db_, "INSERT INTO meta(key, value) VALUES('seq', 0)").Run();
+    SqliteStatement(db, "INSERT INTO meta(key, value) VALUES('schema', ?1)").Bind(1, SchemaVersion).Run();
+    SqliteStatement(db, "INSERT INTO meta(key, value) VALUES('seq', 0)").Run();
   }
   tx.Commit();
 }

@@ -26,8 +26,9 @@ class BackendStore {
   /// UTC seconds since 1970.
   using Clock = std::function<std::int64_t()>;
 
-  /// Opens or creates `file`. A file that is not a sound database is moved aside (see SetAsideFile) and a new
-  /// one is made. The title data become the configuration's. Throws SqliteError when the file cannot be used.
+  /// Opens or creates `file`; any number of processes may do so at once. A file that is not a sound database
+  /// (a file cut short included) is moved aside (see SetAsideFile) and a new one is made. The title data become
+  /// the configuration's. Throws SqliteError when the file cannot be used.
   BackendStore(std::filesystem::path file, BackendConfig config, Clock clock = {});
   ~BackendStore();
   BackendStore(const BackendStore&) = delete;
@@ -36,6 +37,8 @@ class BackendStore {
   const std::filesystem::path& File() const { return file_; }
   /// Where a damaged file found at opening was moved; empty when there was none.
   const std::filesystem::path& SetAsideFile() const { return setAside_; }
+  /// What was wrong with that file ("it is cut to 1 byte").
+  const std::string& Damage() const { return damage_; }
   const BackendConfig& Config() const { return config_; }
 
   /// Logs in by device id; `country` is the location the account is seen from.
@@ -82,7 +85,9 @@ class BackendStore {
   struct Account;
 
   void OpenChecked();
-  void CreateSchema();
+  /// Makes a new, whole file at the store's path unless another process made one first.
+  void CreateFile();
+  static void CreateSchema(SqliteDatabase& db);
   void SeedFromConfig();
   std::int64_t Now() const;
 
@@ -105,6 +110,7 @@ class BackendStore {
 
   std::filesystem::path file_;
   std::filesystem::path setAside_;
+  std::string damage_;
   BackendConfig config_;
   Clock clock_;
   std::unique_ptr<SqliteDatabase> db_;

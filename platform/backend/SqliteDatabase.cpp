@@ -4,8 +4,9 @@
 
 namespace platform {
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
-  const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode) {
+  const int flags = SQLITE_OPEN_READWRITE | (mode == OpenOrCreate ? SQLITE_OPEN_CREATE : 0);
+  const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string what = "cannot open " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_close(db_);
@@ -13,7 +14,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
     throw SqliteError(rc, what);
   }
   sqlite3_extended_result_codes(db_, 0);
-  sqlite3_busy_timeout(db_, 5000);
+  sqlite3_busy_timeout(db_, static_cast<int>(BusyTimeout.count()));
 }
 
 SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -55,7 +56,11 @@ class SqliteStatement {
 /// An open SQLite connection.
 class SqliteDatabase {
  public:
-  explicit SqliteDatabase(const std::filesystem::path& file);
+  enum Mode { OpenOrCreate, OpenExisting };
+  /// How long a statement waits on another connection's lock.
+  static constexpr std::chrono::milliseconds BusyTimeout{5000};
+
+  explicit SqliteDatabase(const std::filesystem::path& file, Mode mode = OpenOrCreate);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;

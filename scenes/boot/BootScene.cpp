@@ -75,6 +75,7 @@ BootStrapView* BuildBootScreen() {
     view->LoadingSlider = slider;
     view->LoadingText = text;
     view->ConnectionError = error->gameObject();
+    view->ConnectionErrorText = errorText;
     return view;
 }
 

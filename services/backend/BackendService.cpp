@@ -71,6 +71,10 @@ BackendClient& BackendService::Client() {
 
 void BackendService::UseClient(std::unique_ptr<BackendClient> client) { client_ = std::move(client); }
 
+std::string BackendService::StartupProblem() const {
+    return client_ && !client_->Store() ? client_->OpenReport() : std::string();
+}
+
 BackendHub& BackendService::Hub() {
     if (auto* e = engine::Engine::TryCurrent())
         if (auto* hub = e->FindFirstActive<BackendHub>()) return *hub;

@@ -144,6 +144,9 @@ public:
     platform::BackendClient& Client();
     /// Replaces the client (tests use one on a store of their own).
     void UseClient(std::unique_ptr<platform::BackendClient> client);
+    /// Why the backend could not be opened at all (what, where and what to do); empty when it could, or before
+    /// the first use.
+    std::string StartupProblem() const;
 
 private:
     /// The first active BackendHub component, else this service's own stand-in.

@@ -206,7 +206,29 @@ TEST_F(BackendClientOpen, ADamagedFileIsReported) {
   std::ofstream(settings.File, std::ios::binary) << std::string(2048, 'Q');
   auto client = BackendClient::Open(settings, dispatcher);
   EXPECT_NE(client->OpenReport().find("shared.sqlite.damaged"), std::string::npos);
+  EXPECT_NE(client->OpenReport().find("does not start as a database"), std::string::npos) << client->OpenReport();
   EXPECT_EQ(TryLogin(*client), 0);
+}
+
+TEST_F(BackendClientOpen, AFileThatCannotBeOpenedIsToldWithWhereAndWhatToDo) {
+  settings.FileOption = "--backend FILE";
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+    bool folder;
+    const char* says;
+  } cases[] = {{"a folder", folder / "a-folder", true, "is a folder, not a file. Name another file with --backend FILE"},
+               {"a missing folder", folder / "none" / "b.sqlite", false, "Check that its folder exists and can be written"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.folder) std::filesystem::create_directories(c.file);
+    settings.File = c.file;
+    auto client = BackendClient::Open(settings, dispatcher);
+    EXPECT_EQ(client->Store(), nullptr);
+    EXPECT_NE(client->OpenReport().find(c.file.string()), std::string::npos) << client->OpenReport();
+    EXPECT_NE(client->OpenReport().find(c.says), std::string::npos) << client->OpenReport();
+    EXPECT_EQ(TryLogin(*client), BackendErrorCode::ServiceUnavailable);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "BackendTestSupport.h"
 #include "platform/backend/BackendConfig.h"
@@ -109,6 +110,28 @@ TEST(DeviceIdFile, AFileWithoutAnIdIsKeptAside) {
   std::getline(aside, kept);
   EXPECT_EQ(kept, "not an id!");
   EXPECT_EQ(DeviceIdFile::LoadOrCreate(file), id);
+}
+
+TEST(DeviceIdFile, AnIdCutShortIsDamageAndEachDamagedFileIsKeptApart) {
+  testing::TempFolder folder;
+  const auto file = folder / "DeviceId.txt";
+  const std::string id = DeviceIdFile::LoadOrCreate(file);
+  const std::string damaged[] = {id.substr(0, 31) + "\n", id.substr(0, 1), "", id + "0\n"};
+  for (std::size_t i = 0; i < std::size(damaged); ++i) {
+    SCOPED_TRACE("file \"" + damaged[i] + "\"");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged[i];
+    std::string report;
+    const std::string fresh = DeviceIdFile::LoadOrCreate(file, &report);
+    EXPECT_NE(fresh, id);
+    EXPECT_TRUE(DeviceIdFile::IsValid(fresh));
+    const auto aside = folder / ("DeviceId.txt.bad" + (i == 0 ? std::string() : std::to_string(i)));
+    EXPECT_NE(report.find(aside.string()), std::string::npos) << report;
+    EXPECT_NE(report.find("new account"), std::string::npos) << report;
+  }
+  for (std::size_t i = 0; i < std::size(damaged); ++i) {
+    std::ifstream in(folder / ("DeviceId.txt.bad" + (i == 0 ? std::string() : std::to_string(i))), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), damaged[i]);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "platform/backend/BackendOperation.h"
 #include "platform/backend/BackendStore.h"
 #include "platform/notifications/LocalNotifications.h"
@@ -25,13 +26,15 @@ namespace {
 class GameRun {
 public:
     explicit GameRun(const fs::path& dataDir, bool offline = false,
-                 std::function<void(platform::BackendHarness&)> harness = {})
+                 std::function<void(platform::BackendHarness&)> harness = {}, fs::path backendFile = {})
         : eng(engine::EngineOptions{.dataDir = dataDir, .assetsDir = VQ_ASSETS_DIR, .headless = true,
                                     .seed = 7, .version = "1.0.0"}) {
         if (offline) eng.facts().reachability = engine::NetworkReachability::NotReachable;
         platform::BackendSettings settings;
         settings.Offline = offline;
         settings.Delay = std::chrono::milliseconds(5);
+        settings.File = backendFile;
+        settings.FileOption = "--backend FILE";
         BackendService::Configure(settings);
         scenes::RegisterBootScene();
         engine::SceneManager::RegisterScene("TestBoot", [harness] {
@@ -109,6 +112,22 @@ TEST_F(StartupTest, OfflineShowsTheConnectionErrorAndNeverLoadsTheMenu) {
     r.eng.RunFor(10);
     EXPECT_FALSE(Loaded(r, "Menu"));
     EXPECT_TRUE(fs::exists(dir / "b" / "Data" / "Player1.txt"));  // the local file was still made
+}
+
+TEST_F(StartupTest, ABackendFileThatIsAFolderIsToldOnThePanelNotAsNoConnection) {
+    fs::create_directories(dir / "g" / "Backend.sqlite");
+    GameRun r(dir / "g", false, {}, dir / "g" / "Backend.sqlite");
+    r.eng.RunFor(2.3);
+    ASSERT_EQ(r.connectionErrors, 1);
+    auto* panel = engine::GameObject::Find("ConnectionError");
+    ASSERT_NE(panel, nullptr);
+    auto* message = panel->transform()->Find("Message")->gameObject()->GetComponent<engine::Text>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->text().find((dir / "g" / "Backend.sqlite").string() + " is a folder"), std::string::npos)
+        << message->text();
+    EXPECT_NE(message->text().find("--backend FILE"), std::string::npos) << message->text();
+    EXPECT_EQ(message->text().find("No connection"), std::string::npos);
+    EXPECT_TRUE(log.Contains("is a folder"));
 }
 
 TEST_F(StartupTest, AReadFailingTwiceGivesTheConnectionError) {
