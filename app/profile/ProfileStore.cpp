@@ -17,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
+#include "engine/files/SafeFile.h"
 
 namespace vq {
 namespace {
@@ -124,8 +125,7 @@ bool ProfileStore::SaveProfileData(Player& player, const std::function<void(cons
 bool ProfileStore::WriteFile(const Player& player) {
     std::error_code ec;
     std::filesystem::create_directories(path_.parent_path(), ec);
-    std::filesystem::path temp = path_;
-    temp += ".tmp";
+    const std::filesystem::path temp = engine::TemporaryFileFor(path_);
     if (!WriteDurably(temp, PlayerFile::Write(player))) {
         engine::Debug::LogError("Profile could not be saved to " + temp.string() + ": " + std::strerror(errno));
         std::filesystem::remove(temp, ec);

@@ -6,6 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonNumber.h"
+#include "engine/files/SafeFile.h"
 
 namespace engine {
 
@@ -25,18 +27,21 @@ void PreferenceStore::Load() {
         const auto ji = j.value("ints", nlohmann::json::object());
         const auto jf = j.value("floats", nlohmann::json::object());
         const auto js = j.value("strings", nlohmann::json::object());
-        for (auto& [k, v] : ji.items()) ints[k] = v.get<int>();
-        for (auto& [k, v] : jf.items()) floats[k] = v.get<float>();
+        for (auto& [k, v] : ji.items()) ints[k] = JsonToInt(v, "the whole number \"" + k + "\"");
+        for (auto& [k, v] : jf.items()) floats[k] = JsonToFloat(v, "the number \"" + k + "\"");
         for (auto& [k, v] : js.items()) strings[k] = v.get<std::string>();
         ints_ = std::move(ints);
         floats_ = std::move(floats);
         strings_ = std::move(strings);
     } catch (const std::exception& e) {
-        auto aside = file_;
-        aside += ".damaged";
-        std::filesystem::rename(file_, aside, ec);
-        Debug::LogError("Preferences file " + file_.string() + " is damaged (" + e.what() + "); kept as " +
-                        aside.string() + ", starting empty");
+        std::string kept;
+        try {
+            kept = "kept as " + KeepAside(file_, ".damaged").string();
+        } catch (const std::filesystem::filesystem_error& moved) {
+            kept = "it could not be moved aside (" + moved.code().message() + ")";
+        }
+        Debug::LogError("Preferences file " + file_.string() + " is damaged (" + e.what() + "); " + kept +
+                        ", starting empty");
     }
 }
 
@@ -92,21 +97,23 @@ bool PreferenceStore::Save() {
     j["ints"] = ints_;
     j["floats"] = floats_;
     j["strings"] = strings_;
-    auto tmp = file_;
-    tmp += ".tmp";
+    const auto tmp = TemporaryFileFor(file_);
+    std::error_code ec;
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out << j.dump(1);
         out.flush();
         if (!out) {
             Debug::LogError("Preferences could not be written to " + tmp.string());
+            out.close();
+            std::filesystem::remove(tmp, ec);
             return false;
         }
     }
-    std::error_code ec;
     std::filesystem::rename(tmp, file_, ec);
     if (ec) {
         Debug::LogError("Preferences could not be saved: " + ec.message());
+        std::filesystem::remove(tmp, ec);
         return false;
     }
     dirty_ = false;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonNumber.h"
+#include "engine/files/SafeFile.h"
 
 namespace platform {
 
@@ -72,15 +75,17 @@ void LocalNotifications::Load() {
         for (const auto& c : j.at("channels")) {
             channels.push_back(NotificationChannel{c.at("id").get<std::string>(), c.at("name").get<std::string>(),
                                                    c.at("description").get<std::string>(),
-                                                   c.at("importance").get<int>()});
+                                                   engine::JsonToInt(c.at("importance"), "a channel's importance")});
         }
 
         std::vector<ScheduledNotification> scheduled;
         int maxId = 0;
         for (const auto& n : j.at("notifications")) {
             ScheduledNotification s;
-            s.id = n.at("id").get<int>();
-            if (s.id <= 0) throw std::runtime_error("notification id " + std::to_string(s.id));
+            s.id = engine::JsonToInt(n.at("id"), "a notification id");
+            // The top id is left out so that the next id always fits.
+            if (s.id <= 0 || s.id == std::numeric_limits<int>::max())
+                throw std::runtime_error("notification id " + std::to_string(s.id));
             s.channelId = n.at("channel").get<std::string>();
             s.notification.title = n.at("title").get<std::string>();
             s.notification.text = n.at("text").get<std::string>();
@@ -91,18 +96,22 @@ void LocalNotifications::Load() {
             maxId = std::max(maxId, s.id);
             scheduled.push_back(std::move(s));
         }
-        const int nextId = j.at("nextId").get<int>();
+        const int nextId = engine::JsonToInt(j.at("nextId"), "the next id");
+        if (nextId == std::numeric_limits<int>::max()) throw std::runtime_error("the next id is the largest id");
 
         permissions_ = std::move(permissions);
         channels_ = std::move(channels);
         scheduled_ = std::move(scheduled);
         nextId_ = std::max(nextId, maxId + 1);
     } catch (const std::exception& e) {
-        auto aside = file_;
-        aside += ".damaged";
-        std::filesystem::rename(file_, aside, ec);
-        engine::Debug::LogError("Notification store " + file_.string() + " is damaged (" + e.what() + "); kept as " +
-                                aside.string() + ", starting empty");
+        std::string kept;
+        try {
+            kept = "kept as " + engine::KeepAside(file_, ".damaged").string();
+        } catch (const std::filesystem::filesystem_error& moved) {
+            kept = "it could not be moved aside (" + moved.code().message() + ")";
+        }
+        engine::Debug::LogError("Notification store " + file_.string() + " is damaged (" + e.what() + "); " + kept +
+                                ", starting empty");
     }
 }
 
@@ -126,14 +135,15 @@ bool LocalNotifications::Save() {
 
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    auto tmp = file_;
-    tmp += ".tmp";
+    const auto tmp = engine::TemporaryFileFor(file_);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         out.flush();
         if (!out) {
             engine::Debug::LogError("Notification store: cannot write " + tmp.string());
+            out.close();
+            std::filesystem::remove(tmp, ec);
             return false;
         }
     }

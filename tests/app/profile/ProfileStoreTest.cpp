@@ -4,6 +4,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
+#include <sys/resource.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 using namespace vq;
 using platform::DateTime;
 namespace fs = std::filesystem;
@@ -171,11 +177,39 @@ TEST_F(ProfileStoreTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
     ProfileStore store;
     auto p = store.LoadProfileData(characters, "v").Player1;
     auto before = ReadBytes(store.player1DataPath());
-    fs::create_directories(store.player1DataPath().string() + ".tmp");  // the temporary file cannot be made
+    // Files of more than a few bytes cannot be written, so the temporary copy cannot be.
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{}, small{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    small = limit;
+    small.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &small);
     p->Coins = 1;
-    EXPECT_FALSE(store.SaveProfileData(*p));
+    const bool saved = store.SaveProfileData(*p);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(store.player1DataPath()), before);
     EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 1u);
+}
+
+TEST_F(ProfileStoreTest, TwoProcessesSavingIntoOneDataFolderDoNotSpoilEachOthersSaves) {
+    ProfileStore first, second;
+    auto p = first.LoadProfileData(characters, "v").Player1;
+    Player q(*p);
+    std::atomic<int> failures{0};
+    auto save = [&](ProfileStore& store, Player& player) {
+        for (int i = 0; i < 150; ++i)
+            if (!store.SaveProfileData(player)) ++failures;
+    };
+    std::thread a(save, std::ref(first), std::ref(*p));
+    std::thread b(save, std::ref(second), std::ref(q));
+    a.join();
+    b.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_NO_THROW(FileProfile(first));
+    for (const auto& entry : fs::directory_iterator(first.player1DataPath().parent_path()))
+        EXPECT_EQ(entry.path().filename(), "Player1.txt") << "left behind";
 }
 
 TEST_F(ProfileStoreTest, OlderProfilesAreCompleted) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "EngineFixture.h"
 
@@ -89,7 +92,8 @@ TEST_F(PrefsTest, ValuesSurviveARestart) {
         PlayerPrefs::SetFloat("volume", 0.25f);
         PlayerPrefs::SetString("device_customID", "abc");
         PlayerPrefs::Save();
-        EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left behind";
     }
     Engine e(EngineOptions{.dataDir = dir, .assetsDir = VQ_ASSETS_DIR, .headless = true, .seed = {}, .version = "1.0.0"});
     EXPECT_EQ(PlayerPrefs::GetInt("mutedMusic"), 1);
@@ -110,6 +114,58 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndReadsEmpty) {
     PlayerPrefs::SetInt("firstStart", 1);
     PlayerPrefs::Save();
     EXPECT_TRUE(PlayerPrefs::HasKey("firstStart"));
+}
+
+TEST_F(PrefsTest, NumbersOutsideTheirTypeAreDamageAndEachDamagedFileIsKeptApart) {
+    const char* damaged[] = {
+        R"({"ints":{"coins":1e20}})",        R"({"ints":{"coins":-1e20}})",    R"({"ints":{"coins":2147483648}})",
+        R"({"ints":{"coins":-2147483649}})", R"({"ints":{"coins":1.5}})",      R"({"floats":{"volume":1e300}})",
+        R"({"floats":{"volume":-1e39}})",    R"({"ints":{"coins":"many"}})",
+    };
+    std::vector<std::string> kept;
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        std::ofstream(dir / "prefs.json", std::ios::trunc) << text;
+        LogCapture log;
+        PreferenceStore prefs(dir / "prefs.json");
+        EXPECT_FALSE(prefs.HasKey("coins"));
+        EXPECT_FALSE(prefs.HasKey("volume"));
+        EXPECT_TRUE(log.Contains("is damaged"));
+        EXPECT_FALSE(fs::exists(dir / "prefs.json"));
+    }
+    // Every damaged file is still there, each under its own name.
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        const auto aside = dir / ("prefs.json.damaged" + (i == 0 ? std::string() : std::to_string(i)));
+        std::ifstream in(aside);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), damaged[i]) << aside;
+    }
+    // Numbers within range are read, whole floats as whole numbers included.
+    std::ofstream(dir / "prefs.json", std::ios::trunc)
+        << R"({"ints":{"a":2147483647,"b":-2147483648,"c":3.0},"floats":{"v":0.25,"w":7}})";
+    PreferenceStore prefs(dir / "prefs.json");
+    EXPECT_EQ(prefs.GetInt("a", 0), 2147483647);
+    EXPECT_EQ(prefs.GetInt("b", 0), -2147483647 - 1);
+    EXPECT_EQ(prefs.GetInt("c", 0), 3);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("v", 0), 0.25f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("w", 0), 7.0f);
+}
+
+TEST_F(PrefsTest, TwoProcessesSavingIntoOneFileDoNotSpoilEachOthersSaves) {
+    PreferenceStore first(dir / "prefs.json"), second(dir / "prefs.json");
+    std::atomic<int> failures{0};
+    auto save = [&](PreferenceStore& prefs) {
+        for (int i = 0; i < 200; ++i) {
+            prefs.SetInt("n", i);
+            if (!prefs.Save()) ++failures;
+        }
+    };
+    std::thread a(save, std::ref(first));
+    std::thread b(save, std::ref(second));
+    a.join();
+    b.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(PreferenceStore(dir / "prefs.json").GetInt("n", -1), 199);
+    for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path().filename(), "prefs.json");
 }
 
 TEST_F(EngineTest, ResourcesLoadOnceAndMissingIsNone) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/core/Debug.h"
@@ -135,6 +138,35 @@ TEST_F(LocalNotificationsTest, ChannelsAreUpdatedByIdAndUnknownChannelsOrEmptyNo
     EXPECT_TRUE(log.Contains("no channel \"OtherChannel\""));
 }
 
+TEST_F(LocalNotificationsTest, ASecondDamagedFileIsKeptBesideTheFirst) {
+    fs::create_directories(dir);
+    std::ofstream(file) << "first";
+    LocalNotifications{file};
+    std::ofstream(file) << "second";
+    LocalNotifications{file};
+    auto first = file, second = file;
+    first += ".damaged";
+    second += ".damaged1";
+    std::ifstream a(first), b(second);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(a)), {}), "first");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(b)), {}), "second");
+}
+
+TEST_F(LocalNotificationsTest, TwoProcessesSavingIntoOneFileDoNotSpoilEachOthersSaves) {
+    LocalNotifications first(file), second(file);
+    engine::LogCapture log;
+    auto save = [&](LocalNotifications& store) {
+        for (int i = 0; i < 200; ++i) store.RegisterNotificationChannel(Channel);  // saves every time
+    };
+    std::thread a(save, std::ref(first));
+    std::thread b(save, std::ref(second));
+    a.join();
+    b.join();
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Messages(engine::LogType::Error).front();
+    EXPECT_EQ(LocalNotifications(file).channels().size(), 1u);
+    for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path().filename(), file.filename());
+}
+
 TEST_F(LocalNotificationsTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const char* damaged[] = {
         "not json",
@@ -143,6 +175,14 @@ TEST_F(LocalNotificationsTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         R"({"permissions":{"p":"maybe"},"channels":[],"notifications":[],"nextId":1})",
         R"({"permissions":{},"channels":[{"id":"c"}],"notifications":[],"nextId":1})",
         R"([1,2,3])",
+        R"({"permissions":{},"channels":[],"notifications":[],"nextId":1e20})",
+        R"({"permissions":{},"channels":[],"notifications":[],"nextId":2147483647})",
+        R"({"permissions":{},"channels":[{"id":"c","name":"n","description":"d","importance":-1e20}],)"
+        R"("notifications":[],"nextId":1})",
+        R"({"permissions":{},"channels":[],"notifications":[{"id":4294967297,"channel":"c","title":"t","text":"x",)"
+        R"("smallIcon":"i","fireTime":"2026-01-01T00:00:00Z"}],"nextId":2})",
+        R"({"permissions":{},"channels":[],"notifications":[{"id":2147483647,"channel":"c","title":"t","text":"x",)"
+        R"("smallIcon":"i","fireTime":"2026-01-01T00:00:00Z"}],"nextId":2})",
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
