@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "platform/time/DateTime.h"
 #include "services/realtime/RematchMessage.h"
 
 namespace vq {
