@@ -27,7 +27,9 @@ TEST(ScreenTourTest, EveryScreenIsReachedAndDrawnWithPicturesAndReadableLabels) 
     for (const auto& v : visits) {
         EXPECT_TRUE(v.clean()) << v.screen << " is flagged; the index in " << out << " says:\n"
                                << vq::tour::IndexText({v});
-        if (!v.file.empty()) EXPECT_TRUE(std::filesystem::exists(out / v.file)) << v.file;
+        if (!v.file.empty()) {
+            EXPECT_TRUE(std::filesystem::exists(out / v.file)) << v.file;
+        }
     }
     EXPECT_TRUE(std::filesystem::exists(out / "index.txt"));
 }

@@ -34,11 +34,13 @@ void RoundTrip(const nlohmann::json& in) {
     fuzz::Require(back->ToJson() == written, "a written message reads back the same");
 }
 
+// Thrown by the parser's callback when a message nests deeper than the frame reader allows.
+struct TooDeep {};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The frame reader bounds the nesting before a message is read; so does this target.
-    struct TooDeep {};
     nlohmann::json in;
     try {
         const auto text = fuzz::Text(data, size);
