@@ -24,16 +24,16 @@ inline constexpr int StatisticVersionNotAvailable = 1277;
 
 /// A failed backend call as the client sees it.
 struct BackendError {
-  int Code = 0;
-  /// Short name of the error ("NameNotAvailable").
-  std::string Error;
-  /// Text meant for the player ("This name is already taken.").
-  std::string ErrorMessage;
-  /// The whole report a caller logs: operation, error, code and message.
-  std::string Report;
+    int Code = 0;
+    /// Short name of the error ("NameNotAvailable").
+    std::string Error;
+    /// Text meant for the player ("This name is already taken.").
+    std::string ErrorMessage;
+    /// The whole report a caller logs: operation, error, code and message.
+    std::string Report;
 
-  /// An error with its report made from the operation and the other fields.
-  static BackendError Make(const std::string& operation, int code, std::string error, std::string message);
+    /// An error with its report made from the operation and the other fields.
+    static BackendError Make(const std::string& operation, int code, std::string error, std::string message);
 };
 
 }  // namespace platform

@@ -8,26 +8,26 @@ namespace platform {
 
 /// How a program reaches its embedded backend.
 struct BackendSettings {
-  /// The backend file; processes given the same file share accounts, leaderboards and matchmaking.
-  std::filesystem::path File;
-  /// The operator's configuration (title, statistics, queues, title data).
-  std::filesystem::path ConfigFile;
-  /// The title id the client sends; empty for the configuration's own.
-  std::string TitleId;
-  /// The country the backend sees this client's logins from.
-  std::string Country = "US";
-  /// How long every answer takes to arrive.
-  std::chrono::milliseconds Delay{30};
-  /// Every call fails, as without a network.
-  bool Offline = false;
-  /// How the user names another backend file (for example a command-line option), told in the message about
-  /// a file that cannot be opened; empty: not told.
-  std::string FileOption;
+    /// The backend file; processes given the same file share accounts, leaderboards and matchmaking.
+    std::filesystem::path File;
+    /// The operator's configuration (title, statistics, queues, title data).
+    std::filesystem::path ConfigFile;
+    /// The title id the client sends; empty for the configuration's own.
+    std::string TitleId;
+    /// The country the backend sees this client's logins from.
+    std::string Country = "US";
+    /// How long every answer takes to arrive.
+    std::chrono::milliseconds Delay{30};
+    /// Every call fails, as without a network.
+    bool Offline = false;
+    /// How the user names another backend file (for example a command-line option), told in the message about
+    /// a file that cannot be opened; empty: not told.
+    std::string FileOption;
 
-  /// The default backend file in a data folder.
-  static std::filesystem::path DefaultFile(const std::filesystem::path& dataFolder) {
-    return dataFolder / "Backend.sqlite";
-  }
+    /// The default backend file in a data folder.
+    static std::filesystem::path DefaultFile(const std::filesystem::path& dataFolder) {
+        return dataFolder / "Backend.sqlite";
+    }
 };
 
 }  // namespace platform

@@ -12,23 +12,23 @@ namespace platform {
 
 /// A dispatcher driven by hand with its own clock: each RunDue is one main-thread frame.
 class ManualBackendDispatcher : public BackendDispatcher {
- public:
-  void Post(std::chrono::milliseconds delay, std::function<void()> answer) override;
+public:
+    void Post(std::chrono::milliseconds delay, std::function<void()> answer) override;
 
-  /// Moves the dispatcher's clock on.
-  void Advance(std::chrono::milliseconds by) { now_ += by; }
-  std::chrono::milliseconds Now() const { return now_; }
-  /// Runs the answers due now that were posted before this call, earliest due first; returns how many ran.
-  int RunDue();
-  /// Frame after frame, moves the clock to the next due answer and runs it, until nothing is left.
-  /// Throws std::runtime_error after `maxFrames` frames (answers that keep posting answers).
-  int RunAll(int maxFrames = 10000);
-  std::size_t Pending() const { return queue_.size(); }
+    /// Moves the dispatcher's clock on.
+    void Advance(std::chrono::milliseconds by) { now_ += by; }
+    std::chrono::milliseconds Now() const { return now_; }
+    /// Runs the answers due now that were posted before this call, earliest due first; returns how many ran.
+    int RunDue();
+    /// Frame after frame, moves the clock to the next due answer and runs it, until nothing is left.
+    /// Throws std::runtime_error after `maxFrames` frames (answers that keep posting answers).
+    int RunAll(int maxFrames = 10000);
+    std::size_t Pending() const { return queue_.size(); }
 
- private:
-  std::chrono::milliseconds now_{0};
-  std::uint64_t nextSeq_ = 0;
-  std::map<std::pair<std::chrono::milliseconds, std::uint64_t>, std::function<void()>> queue_;
+private:
+    std::chrono::milliseconds now_{0};
+    std::uint64_t nextSeq_ = 0;
+    std::map<std::pair<std::chrono::milliseconds, std::uint64_t>, std::function<void()>> queue_;
 };
 
 }  // namespace platform

@@ -5,12 +5,10 @@
 
 namespace vq {
 
-void ChangeTurnMessage::WriteMembers(nlohmann::json& out) const {
-  out["id"] = id;
-}
+void ChangeTurnMessage::WriteMembers(nlohmann::json& out) const { out["id"] = id; }
 
 bool ChangeTurnMessage::ReadMembers(const nlohmann::json& in, std::string& error) {
-  return MessageFields(in, error).Int("id", id, 0, MessageLimits::kSides - 1);
+    return MessageFields(in, error).Int("id", id, 0, MessageLimits::kSides - 1);
 }
 
 }  // namespace vq

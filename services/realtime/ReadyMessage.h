@@ -6,17 +6,17 @@ namespace vq {
 
 /// The sender is ready to play; `id` is its character id.
 class ReadyMessage : public Message {
- public:
-  static constexpr const char* kName = "ready";
+public:
+    static constexpr const char* kName = "ready";
 
-  ReadyMessage() = default;
-  explicit ReadyMessage(int id) : Message(kName), id(id) {}
+    ReadyMessage() = default;
+    explicit ReadyMessage(int id) : Message(kName), id(id) {}
 
-  int id = 0;
+    int id = 0;
 
- protected:
-  void WriteMembers(nlohmann::json& out) const override;
-  bool ReadMembers(const nlohmann::json& in, std::string& error) override;
+protected:
+    void WriteMembers(nlohmann::json& out) const override;
+    bool ReadMembers(const nlohmann::json& in, std::string& error) override;
 };
 
 }  // namespace vq

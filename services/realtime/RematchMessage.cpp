@@ -4,12 +4,10 @@
 
 namespace vq {
 
-void RematchMessage::WriteMembers(nlohmann::json& out) const {
-  out["rematch"] = rematch;
-}
+void RematchMessage::WriteMembers(nlohmann::json& out) const { out["rematch"] = rematch; }
 
 bool RematchMessage::ReadMembers(const nlohmann::json& in, std::string& error) {
-  return MessageFields(in, error).Bool("rematch", rematch);
+    return MessageFields(in, error).Bool("rematch", rematch);
 }
 
 }  // namespace vq

@@ -6,17 +6,17 @@ namespace vq {
 
 /// The sender's answer to the rematch question.
 class RematchMessage : public Message {
- public:
-  static constexpr const char* kName = "rematch";
+public:
+    static constexpr const char* kName = "rematch";
 
-  RematchMessage() = default;
-  explicit RematchMessage(bool rematch) : Message(kName), rematch(rematch) {}
+    RematchMessage() = default;
+    explicit RematchMessage(bool rematch) : Message(kName), rematch(rematch) {}
 
-  bool rematch = false;
+    bool rematch = false;
 
- protected:
-  void WriteMembers(nlohmann::json& out) const override;
-  bool ReadMembers(const nlohmann::json& in, std::string& error) override;
+protected:
+    void WriteMembers(nlohmann::json& out) const override;
+    bool ReadMembers(const nlohmann::json& in, std::string& error) override;
 };
 
 }  // namespace vq

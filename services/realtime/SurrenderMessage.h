@@ -6,10 +6,10 @@ namespace vq {
 
 /// The sender gives up; the message carries nothing beyond the base members.
 class SurrenderMessage : public Message {
- public:
-  static constexpr const char* kName = "surrender";
+public:
+    static constexpr const char* kName = "surrender";
 
-  SurrenderMessage() : Message(kName) {}
+    SurrenderMessage() : Message(kName) {}
 };
 
 }  // namespace vq

@@ -14,21 +14,21 @@ namespace platform::testing {
 
 /// A fresh folder under the system's temporary folder, removed with the object.
 class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vq-backend-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vq-backend-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
- private:
-  std::filesystem::path path_;
+private:
+    std::filesystem::path path_;
 };
 
 /// 2024-01-03 12:00:00 UTC, a Wednesday.
@@ -50,25 +50,25 @@ inline BackendConfig TestConfig() { return BackendConfig::Parse(TestConfigJson);
 
 /// A store on a file of its own with a clock the test moves.
 struct StoreFixture {
-  TempFolder folder;
-  std::int64_t now = Wednesday;
-  std::shared_ptr<BackendStore> store = Open();
+    TempFolder folder;
+    std::int64_t now = Wednesday;
+    std::shared_ptr<BackendStore> store = Open();
 
-  std::shared_ptr<BackendStore> Open() {
-    return std::make_shared<BackendStore>(folder / "backend.sqlite", TestConfig(), [this] { return now; });
-  }
+    std::shared_ptr<BackendStore> Open() {
+        return std::make_shared<BackendStore>(folder / "backend.sqlite", TestConfig(), [this] { return now; });
+    }
 
-  /// Logs a device in (creating its account) and answers the login.
-  LoginResult Login(BackendStore& s, const std::string& device, const std::string& country = "US") {
-    DeviceLoginRequest request;
-    request.TitleId = "T1";
-    request.DeviceId = device;
-    request.CreateAccount = true;
-    return s.LoginWithDeviceId(request, country).Value();
-  }
-  LoginResult Login(const std::string& device, const std::string& country = "US") {
-    return Login(*store, device, country);
-  }
+    /// Logs a device in (creating its account) and answers the login.
+    LoginResult Login(BackendStore& s, const std::string& device, const std::string& country = "US") {
+        DeviceLoginRequest request;
+        request.TitleId = "T1";
+        request.DeviceId = device;
+        request.CreateAccount = true;
+        return s.LoginWithDeviceId(request, country).Value();
+    }
+    LoginResult Login(const std::string& device, const std::string& country = "US") {
+        return Login(*store, device, country);
+    }
 };
 
 }  // namespace platform::testing
