@@ -24,6 +24,8 @@ bool ScreenCalls::Call(engine::GameObject* screen, std::string_view method, cons
     return c && c->CallMethod(method, argument);
 }
 
+bool ScreenCalls::Binds(engine::GameObject* screen, std::string_view method) { return Handler(screen, method); }
+
 void ScreenCalls::SetActive(engine::GameObject* screen, bool active) {
     if (screen) screen->SetActive(active);
 }

@@ -18,6 +18,8 @@ public:
     /// Calls `method` on the first component of `screen` that binds it; false when none does.
     static bool Call(engine::GameObject* screen, std::string_view method);
     static bool Call(engine::GameObject* screen, std::string_view method, const std::any& argument);
+    /// A component of `screen` binds `method`.
+    static bool Binds(engine::GameObject* screen, std::string_view method);
     /// Shows or hides the screen object (none does nothing).
     static void SetActive(engine::GameObject* screen, bool active);
 };

@@ -39,15 +39,23 @@ std::optional<std::string> AcceptedName(const std::string& typed) {
 MenuView::MenuView() {}
 
 void MenuView::OnStart() {
+    ApplicationController* hub = MenuHub::Hub();
+    if (Bg && hub && hub->BackgroundId >= 0 && hub->BackgroundId < static_cast<int>(BgSprites.size()))
+        Bg->SetSprite(BgSprites[hub->BackgroundId]);
+    ScreenCalls::Call(ShopPopup.get(), "Init");
     ApplyNameCallback.Add(this, &MenuView::ApplyNameResult);
     FreeCoinsCallback.Add(this, &MenuView::FreeCoinsResult);
     if (BuyCharacterPopup) BuyCharacterPopup->UpdateCharactersCount.Add(this, &MenuView::OnUpdateCharactersCount);
     if (AdsService* ads = AdsService::Instance()) ads->AdLoaded.Add(this, &MenuView::OnAdLoaded);
-    if (BackendService* backend = BackendService::Instance())
+    if (BackendService* backend = BackendService::Instance()) {
         backend->MonthlyEventLoaded.Add(this, &MenuView::MonthlyEventLoaded);
+        backend->WeeklyRankingLoaded.Add(this, &MenuView::CheckTrtophy);
+        backend->WorldRankingLoaded.Add(this, &MenuView::CheckTrtophy);
+    }
     if (HeaderFooterElements) HeaderFooterElements->OpenHome.Add(this, &MenuView::OnOpenHome);
     AdsService* ads = AdsService::Instance();
     Show(FreeCoinsBtn, ads && ads->IsRewardedAdLoaded());
+    if (!TrophyManager) TrophyManager = std::make_unique<vq::TrophyManager>();
 }
 
 void MenuView::OnDestroy() {
@@ -55,9 +63,16 @@ void MenuView::OnDestroy() {
     FreeCoinsCallback.Remove(this, &MenuView::FreeCoinsResult);
     if (BuyCharacterPopup) BuyCharacterPopup->UpdateCharactersCount.Remove(this, &MenuView::OnUpdateCharactersCount);
     if (AdsService* ads = AdsService::Instance()) ads->AdLoaded.Remove(this, &MenuView::OnAdLoaded);
-    if (BackendService* backend = BackendService::Instance())
+    if (BackendService* backend = BackendService::Instance()) {
         backend->MonthlyEventLoaded.Remove(this, &MenuView::MonthlyEventLoaded);
+        backend->WeeklyRankingLoaded.Remove(this, &MenuView::CheckTrtophy);
+        backend->WorldRankingLoaded.Remove(this, &MenuView::CheckTrtophy);
+    }
     if (HeaderFooterElements) HeaderFooterElements->OpenHome.Remove(this, &MenuView::OnOpenHome);
+    // The popups loaded for this visit go with the menu.
+    for (KeyedPopup* popup :
+         {&wheelPopup, &levelUpPopup, &bonusCharacterPopup, &weekendPiggyPopup, &threeAdsPopup, &coinDropMachine})
+        popup->Release();
     MonoSingleton<MenuView>::OnDestroy();
 }
 
@@ -115,10 +130,6 @@ engine::Routine MenuView::IsEndOfMonthlyEvent() {
 }
 
 void MenuView::MonthlyEventLoaded() { isMonthlyEventLoaded = true; }
-
-void MenuView::CheckPopups() {
-    // The chain of offers and rewards shows its popups here, one at a time; none is part of the menu yet.
-}
 
 void MenuView::ShowLeagueIndicator() {
     if (HeaderFooterElements) HeaderFooterElements->ShowLeagueIndicator();

@@ -16,6 +16,7 @@ void RegisterMenuScene() {
 
 MenuObjects BuildMenuObjects() {
     RegisterCharacterPictures();
+    RegisterChainPopups();
     // The screen's component comes first and the controller's last, so that every part has started when the
     // controller's start-up calls into it.
     auto* view = engine::GameObject::Create("MenuView")->AddComponent<MenuView>();
@@ -35,6 +36,7 @@ MenuObjects BuildMenuObjects() {
     view->DailyMissionsPopup = frame->DailyMissionsWindow;
     view->OnlineGamePopup->ShopPopup = frame->ShopWindow;
     BuildPopups(root, view, controllerObject);
+    BuildChainPopups(root, view, frame);
     auto* controller = controllerObject->AddComponent<MenuController>();
     controller->MenuView = view;
     return {view, controller};

@@ -42,6 +42,10 @@ BuyCharacterPack* BuildCharacterPack(engine::RectTransform* root, HeaderFooterEl
 /// The home view's mode buttons and controls.
 void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuView* view,
                engine::GameObject* controllerObject);
+/// Registers the templates of the popups the menu's chain loads by key.
+void RegisterChainPopups();
+/// The chain's leagues notice, the parent of the popups it loads and the point the bonus character flies to.
+void BuildChainPopups(engine::RectTransform* root, MenuView* view, HeaderFooterElements* frame);
 /// The menu's own popups (name entry, notices, settings, local game, test panel) and the placeholders of the
 /// friend screen, the tournament and the side menu.
 void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject* controllerObject);

@@ -163,6 +163,20 @@ inline Shape Capsule(float ax, float ay, float bx, float by, float r) {
 inline Shape And(Shape a, Shape b) {
     return [=](float x, float y) { return a(x, y) && b(x, y); };
 }
+/// A star with five points around (cx, cy).
+inline Shape Star(float cx, float cy, float outer, float inner) {
+    return [=](float x, float y) {
+        const float pi = 3.14159265f;
+        float a = std::atan2(x - cx, cy - y);
+        if (a < 0) a += 2 * pi;
+        const float sector = 2 * pi / 5, t = std::fmod(a, sector) / sector;
+        // The edge runs from a point (outer) to the notch (inner) and back.
+        const float k = std::fabs(t - 0.5f) * 2;
+        const float r = inner + (outer - inner) * k * k;
+        return std::hypot(x - cx, y - cy) <= r;
+    };
+}
+
 inline std::string Initials(const std::string& name) {
     std::string out;
     bool start = true;
@@ -213,4 +227,6 @@ inline fs::path Inside(const fs::path& res, const std::string& path) {
 namespace art {
 /// The screens' small pictures (Icons.cpp); returns how many were made.
 int MakeIcons(const fs::path& res, Fonts& fonts);
+/// The menu reward popups' pictures (RewardArt.cpp).
+int MakeRewardArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

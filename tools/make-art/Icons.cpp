@@ -10,20 +10,6 @@ namespace {
 const Rgb kGold{0.98f, 0.76f, 0.18f, 1}, kRed{0.86f, 0.2f, 0.2f, 1}, kBlue{0.22f, 0.45f, 0.92f, 1};
 const Rgb kSilver{0.72f, 0.75f, 0.8f, 1}, kNavy{0.1f, 0.16f, 0.36f, 1};
 
-/// A star with five points around (cx, cy).
-Shape Star(float cx, float cy, float outer, float inner) {
-    return [=](float x, float y) {
-        const float pi = 3.14159265f;
-        float a = std::atan2(x - cx, cy - y);
-        if (a < 0) a += 2 * pi;
-        const float sector = 2 * pi / 5, t = std::fmod(a, sector) / sector;
-        // The edge runs from a point (outer) to the notch (inner) and back.
-        const float k = std::fabs(t - 0.5f) * 2;
-        const float r = inner + (outer - inner) * k * k;
-        return std::hypot(x - cx, y - cy) <= r;
-    };
-}
-
 void Coin(const fs::path& res, Fonts& fonts) {
     Canvas c(96, 96);
     c.Fill(Circle(48, 48, 46), Darker(kGold, 0.6f));

@@ -415,6 +415,7 @@ int main(int argc, char** argv) {
                 made += 13;
             }
             made += MakeIcons(res, fonts);
+            made += MakeRewardArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

@@ -12,6 +12,9 @@
 #include "match_view/results/EndGamePopup.h"
 #include "platform/time/DateTime.h"
 #include "menu/characters/ChooseCharacterItem.h"
+#include "menu/view/MenuView.h"
+#include "app/shell/LevelTable.h"
+#include "services/ads/AdsService.h"
 
 namespace vq::tour {
 namespace {
@@ -103,6 +106,16 @@ engine::GameObject* RewardContinue(Tour& t) {
 /// Leaves a match for the menu (the match screen has no control to leave it yet).
 std::string LeaveMatch(Tour& t) { return t.BackToMenu(); }
 
+/// A league under way with the player in it, as the leagues tab starts one.
+void StartLeague(Player& p) {
+    p.LeaguesData = std::make_shared<LeaguesData>();
+    p.LeaguesData->IsLeagueActive = true;
+    p.LeaguesData->LeagueStartTime = platform::DateTime::Now();
+    LeaguePlayer me;
+    me.Name = p.Name;
+    p.LeaguesData->Players->push_back(me);
+}
+
 std::string PrepareProfile(Tour& t) {
     ApplicationController* hub = ApplicationController::Instance();
     if (!hub || !hub->Player1) return "no profile";
@@ -111,10 +124,21 @@ std::string PrepareProfile(Tour& t) {
     hub->Player1->Coins = 25000;
     // The daily challenge was last played two days ago.
     hub->Player1->DailyChallengeTime = platform::DateTime::Now().AddDays(-2);
+    // The level those trophies reach and a league under way: the menu's popup chain has nothing to show until
+    // the tour prepares each of its popups at the end.
+    hub->Player1->Level = LevelTable::LevelFor(hub->LevelsData, hub->Player1->Cups);
+    StartLeague(*hub->Player1);
     hub->SaveProfileData();
     // The menu built again reads the profile as it is now.
     t.game().engine().LoadSceneNow("Menu");
     return t.BackToMenu();
+}
+
+/// The popup a label of the menu's chain belongs to shows, a moment later.
+std::string ChainPopup(Tour& t, const std::string& label, const std::string& what) {
+    bool shown = t.Until([&] { return t.Label(label) != nullptr; }, 10);
+    t.Settle(0.8);
+    return Need(shown, "no " + what);
 }
 
 }  // namespace
@@ -270,6 +294,55 @@ const std::vector<Screen>& Screens() {
          [](Tour& t) {
              if (std::string e = LeaveMatch(t); !e.empty()) return e;
              return MatchFrom(t, "DAILY CHALLENGE");
+         }},
+        {"chain-level-up",
+         [](Tour& t) {
+             // Two levels below what the trophies reach and no league yet: back in the menu the chain shows the
+             // level-up first, and the leagues notice when it closes.
+             if (std::string e = LeaveMatch(t); !e.empty()) return e;
+             ApplicationController* hub = ApplicationController::Instance();
+             hub->Player1->Level -= 2;
+             hub->Player1->LeaguesData = nullptr;
+             hub->SaveProfileData();
+             t.game().engine().LoadSceneNow("Menu");
+             if (std::string e = t.BackToMenu(); !e.empty()) return e;
+             return ChainPopup(t, "LEVEL " + std::to_string(hub->Player1->Level) + " REACHED", "level-up popup");
+         }},
+        {"chain-leagues-ready",
+         [](Tour& t) {
+             if (!t.TapLabel("COLLECT")) return std::string("no COLLECT on the level-up popup");
+             return ChainPopup(t, "LEAGUES ARE OPEN", "leagues notice after the level-up");
+         }},
+        {"chain-weekend-piggy",
+         [](Tour& t) {
+             if (!t.TapLabel("OK")) return std::string("no OK on the leagues notice");
+             t.Settle(0.8);
+             // The leagues tab starts a league (as it will once it is built); the piggy bank shows on Fridays
+             // only, so the tour opens it with the test panel's handler.
+             ApplicationController* hub = ApplicationController::Instance();
+             StartLeague(*hub->Player1);
+             hub->Player1->WeekendPiggyData.GamesPlayed = 14;
+             hub->SaveProfileData();
+             MenuView* view = MenuView::Instance();
+             if (!view) return std::string("no menu");
+             view->TEST_WeekendPiggyPopup();
+             return ChainPopup(t, "BREAK IT", "weekend piggy bank");
+         }},
+        {"chain-weekend-piggy-broken",
+         [](Tour& t) {
+             if (!t.TapLabel("BREAK IT")) return std::string("no BREAK IT");
+             return ChainPopup(t, "YOU GOT 20", "broken piggy bank with its prize");
+         }},
+        {"chain-three-ads",
+         [](Tour& t) {
+             // The three-ads offer due and an ad to watch: collecting the piggy bank's coins brings it on.
+             AdsService* ads = AdsService::Instance();
+             if (!ads || !t.Until([&] { return ads->IsRewardedAdLoaded(); }, 20)) return std::string("no rewarded ad");
+             ApplicationController* hub = ApplicationController::Instance();
+             hub->Player1->ThreeAdsPopupTime = platform::DateTime::Now().AddHours(-1);
+             hub->SaveProfileData();
+             if (!t.TapLabel("COLLECT")) return std::string("no COLLECT on the piggy bank");
+             return ChainPopup(t, "WATCH 3 ADS", "three-ads popup after the piggy bank");
          }},
     };
     return screens;

@@ -41,6 +41,7 @@ TEST_F(LobbyTest, ARegularSearchSetsUpTheOpponentTakesAPlayAndLoadsTheMatch) {
     P1().Cups = 120;
     P1().CharacterId = 1;
     SetPlays(0, 2);
+    StartLeague();
     OpenMenu();
     Tap(Child(engine::GameObject::Find("MenuCanvas"), "PlayBtn"));
     ASSERT_TRUE(Shown(Lobby().ChooseCharactersScreen));
@@ -146,6 +147,7 @@ TEST_F(LobbyTest, ACancelledStrongBotSearchPutsTheFlagBackAndLoadsNothing) {
     P1().Cups = 60;
     P1().WinStreak1vs1Blitz = 14;
     P1().CharacterId = 3;
+    StartLeague();
     OpenMenu();
     hub->IsStrongBot = false;
     View().OpenOnlineGamePopup();

@@ -15,6 +15,7 @@
 
 #include "SceneTaps.h"
 #include "app/shell/ApplicationController.h"
+#include "app/shell/LevelTable.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -106,10 +107,19 @@ protected:
         return platform::DateTime(y, mo, d, h, mi, 0, platform::DateTimeKind::Local);
     }
 
-    /// Builds the menu and runs its first frame (the start sequence).
+    /// Builds the menu and runs its first frame (the start sequence). The profile's level is first set from its
+    /// trophies, as the start-up does before the first menu, unless `levelFromStartUp` is off.
     void OpenMenu() {
+        if (levelFromStartUp && hub->Player1) hub->Player1->Level = LevelTable::LevelFor(hub->LevelsData, P1().Cups);
         menu = scenes::BuildMenuObjects();
         eng.Step(Frame);
+    }
+    /// A league under way with the player in it: a player past 20 trophies who has seen the leagues notice.
+    void StartLeague() {
+        P1().LeaguesData = std::make_shared<LeaguesData>();
+        P1().LeaguesData->IsLeagueActive = true;
+        P1().LeaguesData->LeagueStartTime = platform::DateTime::Now();
+        P1().LeaguesData->Players->push_back(LeaguePlayer{});
     }
     MenuView& View() { return *menu.view; }
     MenuController& Controller() { return *menu.controller; }
@@ -149,6 +159,7 @@ protected:
     ApplicationController* hub = nullptr;
     BackendService* backend = nullptr;
     scenes::MenuObjects menu;
+    bool levelFromStartUp = true;
     std::vector<HandOver> matches;
     std::vector<std::string> loaded;
 };

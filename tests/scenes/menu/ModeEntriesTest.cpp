@@ -135,6 +135,7 @@ TEST_F(ModeEntriesTest, OnlineTheLobbyModesWriteTheirGameTypeAndOpenTheLobby) {
 
 TEST_F(ModeEntriesTest, ModeButtonsStayLockedBelowTheirTrophies) {
     P1().Cups = 99;
+    StartLeague();
     OpenMenu();
     MenuButton* blitz = ModeButton("BlitzBtn");
     ASSERT_NE(blitz, nullptr);
