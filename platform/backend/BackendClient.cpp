@@ -5,6 +5,7 @@
 
 #include "platform/backend/BackendOperation.h"
 #include "platform/backend/BackendStore.h"
+#include "platform/backend/BackendStoreFactory.h"
 #include "platform/backend/SqliteDatabase.h"
 
 namespace platform {
@@ -45,10 +46,8 @@ std::unique_ptr<BackendClient> BackendClient::Open(const BackendSettings& settin
     try {
         auto config = BackendConfig::Load(settings.ConfigFile);
         if (titleId.empty()) titleId = config.TitleId;
-        store = std::make_shared<BackendStore>(settings.File, std::move(config));
-        if (!store->SetAsideFile().empty())
-            report = "The backend file " + settings.File.string() + " was damaged (" + store->Damage() +
-                     "); it was kept as " + store->SetAsideFile().string() + " and a new one was made.";
+        store = OpenBackendStore(settings.File.string(), std::move(config));
+        report = store->OpenNotice();
     } catch (const SqliteError& e) {
         report = FileProblem(settings, e);
     } catch (const std::exception& e) {

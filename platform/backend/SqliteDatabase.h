@@ -3,70 +3,46 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/backend/SqlDatabase.h"
+
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace platform {
 
 /// Raised when SQLite refuses an operation; carries SQLite's result code.
-class SqliteError : public std::runtime_error {
+class SqliteError : public SqlError {
 public:
-    SqliteError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+    SqliteError(int code, const std::string& what, Kind kind = Kind::Other) : SqlError(kind, what), code_(code) {}
     int Code() const { return code_; }
 
 private:
     int code_;
 };
 
-class SqliteDatabase;
-
-/// One prepared statement. Values are always bound, never spliced into the SQL text.
-class SqliteStatement {
-public:
-    SqliteStatement(SqliteDatabase& db, std::string_view sql);
-    ~SqliteStatement();
-    SqliteStatement(const SqliteStatement&) = delete;
-    SqliteStatement& operator=(const SqliteStatement&) = delete;
-
-    /// Binds parameter `index` (1-based).
-    SqliteStatement& Bind(int index, std::string_view text);
-    SqliteStatement& Bind(int index, std::int64_t value);
-    SqliteStatement& BindNull(int index);
-
-    /// Advances to the next row; false when the statement is done.
-    bool Step();
-    /// Runs a statement that returns no rows.
-    void Run();
-    void Reset();
-
-    std::int64_t Int(int column) const;
-    std::string Text(int column) const;
-    bool IsNull(int column) const;
-
-private:
-    SqliteDatabase& db_;
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
 /// An open SQLite connection.
-class SqliteDatabase {
+class SqliteDatabase final : public SqlDatabase {
 public:
     enum Mode { OpenOrCreate, OpenExisting };
     /// How long a statement waits on another connection's lock.
     static constexpr std::chrono::milliseconds BusyTimeout{5000};
 
     explicit SqliteDatabase(const std::filesystem::path& file, Mode mode = OpenOrCreate);
-    ~SqliteDatabase();
+    ~SqliteDatabase() override;
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    /// Runs SQL without parameters (schema and pragmas only).
-    void Execute(std::string_view sql);
+    std::unique_ptr<SqlCursor> Prepare(std::string_view sql) override;
+    void Execute(std::string_view sql) override;
+    /// A write transaction takes the file's write lock at once (BEGIN IMMEDIATE), so writers never interleave.
+    void Begin(SqlTransactionKind kind) override;
+    void Commit() override;
+    void Rollback() override;
+
     /// The first column of the first row of a query without parameters, if any.
     std::optional<std::string> QueryText(std::string_view sql);
 
@@ -75,20 +51,6 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
-};
-
-/// BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
-class SqliteTransaction {
-public:
-    explicit SqliteTransaction(SqliteDatabase& db);
-    ~SqliteTransaction();
-    SqliteTransaction(const SqliteTransaction&) = delete;
-    SqliteTransaction& operator=(const SqliteTransaction&) = delete;
-    void Commit();
-
-private:
-    SqliteDatabase& db_;
-    bool done_ = false;
 };
 
 }  // namespace platform

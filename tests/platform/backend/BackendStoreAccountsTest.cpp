@@ -10,11 +10,10 @@
 namespace platform {
 namespace {
 
-using testing::StoreFixture;
 
-class BackendStoreAccounts : public ::testing::Test, public StoreFixture {};
+class BackendStoreAccounts : public testing::StoreTest {};
 
-TEST_F(BackendStoreAccounts, FirstLoginCreatesTheAccountAndLaterLoginsFindIt) {
+TEST_P(BackendStoreAccounts, FirstLoginCreatesTheAccountAndLaterLoginsFindIt) {
     const LoginResult first = Login("device-a");
     EXPECT_TRUE(first.NewlyCreated);
     EXPECT_EQ(first.PlayerId.size(), 16u);
@@ -30,7 +29,7 @@ TEST_F(BackendStoreAccounts, FirstLoginCreatesTheAccountAndLaterLoginsFindIt) {
     EXPECT_NE(Login("device-b").PlayerId, first.PlayerId);
 }
 
-TEST_F(BackendStoreAccounts, CustomIdLoginsHaveTheirOwnAccounts) {
+TEST_P(BackendStoreAccounts, CustomIdLoginsHaveTheirOwnAccounts) {
     CustomIdLoginRequest request{"T1", "0f8fad5b-d9cb-469f-a165-70867728950e", true, {}};
     const auto first = store->LoginWithCustomId(request, "US").Value();
     EXPECT_TRUE(first.NewlyCreated);
@@ -38,7 +37,7 @@ TEST_F(BackendStoreAccounts, CustomIdLoginsHaveTheirOwnAccounts) {
     EXPECT_NE(Login("0f8fad5b-d9cb-469f-a165-70867728950e").PlayerId, first.PlayerId);
 }
 
-TEST_F(BackendStoreAccounts, RefusedLogins) {
+TEST_P(BackendStoreAccounts, RefusedLogins) {
     struct Case {
         const char* name;
         DeviceLoginRequest request;
@@ -59,7 +58,7 @@ TEST_F(BackendStoreAccounts, RefusedLogins) {
     }
 }
 
-TEST_F(BackendStoreAccounts, LoginCanCarryTheProfile) {
+TEST_P(BackendStoreAccounts, LoginCanCarryTheProfile) {
     DeviceLoginRequest request{"T1", "device-a", "Model", "Linux", true, {true, {true, true, true}}};
     const auto result = store->LoginWithDeviceId(request, "DE").Value();
     ASSERT_TRUE(result.PlayerProfile.has_value());
@@ -70,7 +69,7 @@ TEST_F(BackendStoreAccounts, LoginCanCarryTheProfile) {
     EXPECT_FALSE(store->LoginWithDeviceId(request, "DE").Value().PlayerProfile.has_value());
 }
 
-TEST_F(BackendStoreAccounts, EveryCallButTheLoginsNeedsAValidSession) {
+TEST_P(BackendStoreAccounts, EveryCallButTheLoginsNeedsAValidSession) {
     Login("device-a");
     const std::string forged = "00000000000000000000000000000000";
     const std::vector<std::pair<const char*, std::function<BackendError(const std::string&)>>> calls = {
@@ -108,7 +107,7 @@ TEST_F(BackendStoreAccounts, EveryCallButTheLoginsNeedsAValidSession) {
     }
 }
 
-TEST_F(BackendStoreAccounts, AnotherPlayerReadsOnlyPublicKeys) {
+TEST_P(BackendStoreAccounts, AnotherPlayerReadsOnlyPublicKeys) {
     const auto a = Login("device-a");
     const auto b = Login("device-b");
     ASSERT_TRUE(store->UpdateUserData(a.SessionTicket, {{"Secret" + a.PlayerId, "{\"Coins\":5}"}},
@@ -137,7 +136,7 @@ TEST_F(BackendStoreAccounts, AnotherPlayerReadsOnlyPublicKeys) {
     EXPECT_TRUE(store->GetUserData(b.SessionTicket, a.PlayerId, {}).Value().Data.empty());
 }
 
-TEST_F(BackendStoreAccounts, UserDataIsReplacedAndMissingKeysAreNoError) {
+TEST_P(BackendStoreAccounts, UserDataIsReplacedAndMissingKeysAreNoError) {
     const auto a = Login("device-a");
     EXPECT_TRUE(store->GetUserData(a.SessionTicket, "", {"Nothing"}).Value().Data.empty());
     ASSERT_TRUE(store->UpdateUserData(a.SessionTicket, {{"P", "one"}}, UserDataPermission::Private).Ok());
@@ -149,7 +148,7 @@ TEST_F(BackendStoreAccounts, UserDataIsReplacedAndMissingKeysAreNoError) {
     EXPECT_EQ(store->GetUserData(a.SessionTicket, "", {odd}).Value().Data.size(), 1u);
 }
 
-TEST_F(BackendStoreAccounts, UserDataLimits) {
+TEST_P(BackendStoreAccounts, UserDataLimits) {
     const auto a = Login("device-a");
     const auto tooBig = std::string((1 << 20) + 1, 'x');
     EXPECT_EQ(store->UpdateUserData(a.SessionTicket, {}, UserDataPermission::Private).Error().Code,
@@ -159,9 +158,21 @@ TEST_F(BackendStoreAccounts, UserDataLimits) {
     EXPECT_EQ(store->UpdateUserData(a.SessionTicket, {{"k", tooBig}}, UserDataPermission::Private).Error().Code,
               BackendErrorCode::InvalidRequest);
     EXPECT_EQ(store->GetUserData(a.SessionTicket, "NOSUCHPLAYER", {}).Error().Code, BackendErrorCode::AccountNotFound);
+    // Every store keeps text as UTF-8 without NUL characters; anything else is refused, not cut or mangled.
+    for (const std::string& bad : {std::string("a\0b", 3), std::string("\xFF"), std::string("ab\xC3")}) {
+        EXPECT_EQ(store->UpdateUserData(a.SessionTicket, {{"k", bad}}, UserDataPermission::Private).Error().Code,
+                  BackendErrorCode::InvalidRequest);
+        EXPECT_EQ(store->UpdateUserData(a.SessionTicket, {{bad, "v"}}, UserDataPermission::Private).Error().Code,
+                  BackendErrorCode::InvalidRequest);
+        EXPECT_EQ(store->UpdateAvatarUrl(a.SessionTicket, bad).Error().Code, BackendErrorCode::InvalidRequest);
+    }
+    EXPECT_TRUE(store->GetUserData(a.SessionTicket, "", {}).Value().Data.empty());
+    const std::string word = "Gr\xC3\xBC\xC3\x9F \xF0\x9F\x8E\xB3";
+    ASSERT_TRUE(store->UpdateUserData(a.SessionTicket, {{"k", word}}, UserDataPermission::Private).Ok());
+    EXPECT_EQ(store->GetUserData(a.SessionTicket, "", {"k"}).Value().Data.at("k").Value, word);
 }
 
-TEST_F(BackendStoreAccounts, DisplayNameRules) {
+TEST_P(BackendStoreAccounts, DisplayNameRules) {
     const auto a = Login("device-a");
     const auto b = Login("device-b");
     ASSERT_EQ(store->UpdateDisplayName(b.SessionTicket, "Taken Name").Value(), "Taken Name");
@@ -205,7 +216,7 @@ TEST_F(BackendStoreAccounts, DisplayNameRules) {
     EXPECT_TRUE(store->UpdateDisplayName(b.SessionTicket, "TAKEN NAME").Ok());
 }
 
-TEST_F(BackendStoreAccounts, ProfileCarriesWhatTheConstraintsAskFor) {
+TEST_P(BackendStoreAccounts, ProfileCarriesWhatTheConstraintsAskFor) {
     const auto a = Login("device-a", "FR");
     ASSERT_TRUE(store->UpdateDisplayName(a.SessionTicket, "Anna").Ok());
     ASSERT_TRUE(store->UpdateAvatarUrl(a.SessionTicket, "7").Ok());
@@ -230,7 +241,7 @@ TEST_F(BackendStoreAccounts, ProfileCarriesWhatTheConstraintsAskFor) {
               BackendErrorCode::AccountNotFound);
 }
 
-TEST_F(BackendStoreAccounts, TitleDataComesFromTheConfiguration) {
+TEST_P(BackendStoreAccounts, TitleDataComesFromTheConfiguration) {
     const auto a = Login("device-a");
     const auto all = store->GetTitleData(a.SessionTicket, {}).Value();
     ASSERT_EQ(all.Data.size(), 2u);
@@ -245,10 +256,12 @@ TEST_F(BackendStoreAccounts, TitleDataComesFromTheConfiguration) {
     config.TitleData.erase("Board");
     config.TitleData["Plain"] = "changed";
     store.reset();
-    store = std::make_shared<BackendStore>(folder / "backend.sqlite", config, [this] { return now; });
+    store = Open(config);
     const auto after = store->GetTitleData(Login("device-a").SessionTicket, {}).Value();
     EXPECT_EQ(after.Data, (std::map<std::string, std::string>{{"Plain", "changed"}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackendStoreAccounts, testing::EveryStore, testing::StoreName);
 
 }  // namespace
 }  // namespace platform

@@ -29,7 +29,7 @@ constexpr const char* OpenerVariable = "VQ_BACKEND_TEST_OPENER";
 int RunChild(const std::string& argument) {
     const auto bar = argument.find('|');
     try {
-        BackendStore own(argument.substr(0, bar), testing::TestConfig(), [] { return testing::Wednesday; });
+        SqliteBackendStore own(argument.substr(0, bar), testing::TestConfig(), [] { return testing::Wednesday; });
         DeviceLoginRequest request{"T1", "child", "", "", true, {}};
         const auto login = own.LoginWithDeviceId(request, "SE").Value();
         const auto board = own.GetLeaderboard(login.SessionTicket, {"Total", 0, 10, {}, {}}).Value();
@@ -50,7 +50,7 @@ int RunOpener(const std::string& argument) {
             std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
                     std::chrono::nanoseconds(std::stoll(argument.substr(bar + 1))))));
     try {
-        BackendStore own(file, testing::TestConfig(), [] { return testing::Wednesday; });
+        SqliteBackendStore own(file, testing::TestConfig(), [] { return testing::Wednesday; });
         DeviceLoginRequest request{"T1", "opener-" + std::to_string(::getpid()), "", "", true, {}};
         return own.LoginWithDeviceId(request, "SE").Ok() ? 0 : 1;
     } catch (const std::exception& e) {
@@ -214,11 +214,11 @@ TEST(BackendStoreFileOpen, AFileCutToABlankIsDamageKeptAsideUnderItsOwnName) {
     for (std::size_t length : {0u, 1u, 15u}) {
         SCOPED_TRACE(std::to_string(length) + " bytes");
         {
-            BackendStore store(file, testing::TestConfig());
+            SqliteBackendStore store(file, testing::TestConfig());
             ASSERT_TRUE(store.LoginWithDeviceId({"T1", "a", "", "", true, {}}, "SE").Ok());
         }
         std::filesystem::resize_file(file, length);
-        BackendStore store(file, testing::TestConfig());
+        SqliteBackendStore store(file, testing::TestConfig());
         ASSERT_FALSE(store.SetAsideFile().empty()) << "the cut file was taken for a new database";
         EXPECT_NE(store.Damage().find("cut to " + std::to_string(length)), std::string::npos) << store.Damage();
         EXPECT_EQ(std::filesystem::file_size(store.SetAsideFile()), length);
@@ -233,7 +233,7 @@ TEST(BackendStoreFileOpen, AFolderInPlaceOfTheFileIsAnErrorThatSaysSo) {
     TempFolder folder;
     std::filesystem::create_directories(folder / "backend.sqlite");
     try {
-        BackendStore store(folder / "backend.sqlite", testing::TestConfig());
+        SqliteBackendStore store(folder / "backend.sqlite", testing::TestConfig());
         FAIL() << "a folder was opened as the backend file";
     } catch (const SqliteError& e) {
         EXPECT_NE(std::string(e.what()).find("is a folder"), std::string::npos) << e.what();
@@ -243,7 +243,7 @@ TEST(BackendStoreFileOpen, AFolderInPlaceOfTheFileIsAnErrorThatSaysSo) {
 
 TEST(BackendStoreFileOpen, AFolderThatCannotHoldTheFileIsAnError) {
     TempFolder folder;
-    EXPECT_THROW(BackendStore(folder / "missing" / "backend.sqlite", testing::TestConfig()), SqliteError);
+    EXPECT_THROW(SqliteBackendStore(folder / "missing" / "backend.sqlite", testing::TestConfig()), SqliteError);
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 namespace platform {
 namespace {
 
-using testing::StoreFixture;
 
-class BackendStoreMatchmaking : public ::testing::Test, public StoreFixture {
+class BackendStoreMatchmaking : public testing::StoreTest {
 protected:
     BackendResult<CreateMatchmakingTicketResult> Raw(const LoginResult& who, const std::string& attributes,
                                                      int giveUp = 3599) {
@@ -24,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(BackendStoreMatchmaking, TwoTicketsWithTheSameCodeAndDifferentSidesAreMatched) {
+TEST_P(BackendStoreMatchmaking, TwoTicketsWithTheSameCodeAndDifferentSidesAreMatched) {
     const auto host = Login("host");
     const auto guest = Login("guest");
     const std::string hostTicket = Ticket(host, "RGBRGB", 0);
@@ -51,7 +50,7 @@ TEST_F(BackendStoreMatchmaking, TwoTicketsWithTheSameCodeAndDifferentSidesAreMat
     EXPECT_TRUE(bare.Members[0].Attributes.empty());
 }
 
-TEST_F(BackendStoreMatchmaking, TicketsThatDoNotFitWait) {
+TEST_P(BackendStoreMatchmaking, TicketsThatDoNotFitWait) {
     struct Case {
         const char* name;
         std::string first, second;
@@ -75,7 +74,7 @@ TEST_F(BackendStoreMatchmaking, TicketsThatDoNotFitWait) {
     }
 }
 
-TEST_F(BackendStoreMatchmaking, TicketsGiveUpOrAreCancelled) {
+TEST_P(BackendStoreMatchmaking, TicketsGiveUpOrAreCancelled) {
     const auto a = Login("a");
     const auto b = Login("b");
     const std::string t = Ticket(a, "RRRGGG", 0);
@@ -93,7 +92,7 @@ TEST_F(BackendStoreMatchmaking, TicketsGiveUpOrAreCancelled) {
     EXPECT_EQ(Read(a, after).Status, "WaitingForMatch");
 }
 
-TEST_F(BackendStoreMatchmaking, ANewTicketReplacesTheWaitingOne) {
+TEST_P(BackendStoreMatchmaking, ANewTicketReplacesTheWaitingOne) {
     const auto a = Login("a");
     const auto b = Login("b");
     const std::string old = Ticket(a, "RRRRRR", 0);
@@ -104,7 +103,7 @@ TEST_F(BackendStoreMatchmaking, ANewTicketReplacesTheWaitingOne) {
     EXPECT_EQ(Read(a, fresh).Status, "WaitingForMatch");
 }
 
-TEST_F(BackendStoreMatchmaking, PlayersReachOnlyTheirOwnTicketsAndMatches) {
+TEST_P(BackendStoreMatchmaking, PlayersReachOnlyTheirOwnTicketsAndMatches) {
     const auto a = Login("a");
     const auto b = Login("b");
     const auto stranger = Login("stranger");
@@ -131,7 +130,7 @@ TEST_F(BackendStoreMatchmaking, PlayersReachOnlyTheirOwnTicketsAndMatches) {
     EXPECT_EQ(store->GetMatchmakingTicket(a.SessionTicket, ta, "Pairs").Error().Code, BackendErrorCode::NotLoggedIn);
 }
 
-TEST_F(BackendStoreMatchmaking, RefusedTickets) {
+TEST_P(BackendStoreMatchmaking, RefusedTickets) {
     const auto a = Login("a");
     const std::string token = a.EntityToken.EntityToken;
     struct Case {
@@ -160,6 +159,8 @@ TEST_F(BackendStoreMatchmaking, RefusedTickets) {
     for (const auto& c : cases)
         EXPECT_EQ(store->CreateMatchmakingTicket(token, c.request).Error().Code, c.code) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackendStoreMatchmaking, testing::EveryStore, testing::StoreName);
 
 }  // namespace
 }  // namespace platform

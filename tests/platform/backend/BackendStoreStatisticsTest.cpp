@@ -8,9 +8,8 @@ namespace platform {
 namespace {
 
 using testing::Day;
-using testing::StoreFixture;
 
-class BackendStoreStatistics : public ::testing::Test, public StoreFixture {
+class BackendStoreStatistics : public testing::StoreTest {
 protected:
     /// Players "p0".."p{n-1}" with the given values of one statistic, in that order of posting.
     std::vector<LoginResult> Players(const std::string& statistic, const std::vector<int>& values) {
@@ -40,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(BackendStoreStatistics, AggregationKeepsTheLastValueOrSums) {
+TEST_P(BackendStoreStatistics, AggregationKeepsTheLastValueOrSums) {
     const auto a = Login("a");
     const std::string s = a.SessionTicket;
     for (int v : {10, 3, 8}) ASSERT_TRUE(store->UpdatePlayerStatistics(s, {{"Total", v}, {"Weekly", v}}).Ok());
@@ -52,7 +51,7 @@ TEST_F(BackendStoreStatistics, AggregationKeepsTheLastValueOrSums) {
     EXPECT_EQ(Values(Top(s, "Weekly")), std::vector<int>{std::numeric_limits<std::int32_t>::max()});
 }
 
-TEST_F(BackendStoreStatistics, RefusedUpdatesChangeNothing) {
+TEST_P(BackendStoreStatistics, RefusedUpdatesChangeNothing) {
     const auto a = Login("a");
     ASSERT_TRUE(store->UpdatePlayerStatistics(a.SessionTicket, {{"Total", 5}}).Ok());
     const auto unknown = store->UpdatePlayerStatistics(a.SessionTicket, {{"Total", 9}, {"Nope", 1}});
@@ -63,7 +62,7 @@ TEST_F(BackendStoreStatistics, RefusedUpdatesChangeNothing) {
               BackendErrorCode::StatisticNotFound);
 }
 
-TEST_F(BackendStoreStatistics, LeaderboardIsSortedWithContiguousPositionsAndFullEntries) {
+TEST_P(BackendStoreStatistics, LeaderboardIsSortedWithContiguousPositionsAndFullEntries) {
     const auto players = Players("Total", {5, 9, 7, 9, 1});
     ASSERT_TRUE(store->UpdateAvatarUrl(players[3].SessionTicket, "11").Ok());
     const auto board = Top(players[0].SessionTicket, "Total");
@@ -85,7 +84,7 @@ TEST_F(BackendStoreStatistics, LeaderboardIsSortedWithContiguousPositionsAndFull
     EXPECT_EQ(Values(Top(players[0].SessionTicket, "Total")), (std::vector<int>{9, 7, 5, 2, 1}));
 }
 
-TEST_F(BackendStoreStatistics, Paging) {
+TEST_P(BackendStoreStatistics, Paging) {
     std::vector<int> values;
     for (int i = 0; i < 7; ++i) values.push_back(100 - i);
     const auto players = Players("Total", values);
@@ -100,7 +99,7 @@ TEST_F(BackendStoreStatistics, Paging) {
     EXPECT_EQ(store->GetLeaderboard(s, {"Total", -1, 10, {}, {}}).Error().Code, BackendErrorCode::InvalidRequest);
 }
 
-TEST_F(BackendStoreStatistics, AroundPlayerAlwaysHoldsTheOwnEntry) {
+TEST_P(BackendStoreStatistics, AroundPlayerAlwaysHoldsTheOwnEntry) {
     const auto players = Players("Total", {50, 40, 30, 20, 10});
     const auto newcomer = Login("newcomer");
     ASSERT_TRUE(store->UpdateDisplayName(newcomer.SessionTicket, "Newcomer").Ok());
@@ -134,7 +133,7 @@ TEST_F(BackendStoreStatistics, AroundPlayerAlwaysHoldsTheOwnEntry) {
     EXPECT_EQ(Around(s, "Total", "NOSUCHPLAYER").Error().Code, BackendErrorCode::AccountNotFound);
 }
 
-TEST_F(BackendStoreStatistics, WeeklyStatisticStartsANewVersionOnMonday) {
+TEST_P(BackendStoreStatistics, WeeklyStatisticStartsANewVersionOnMonday) {
     const auto a = Login("a");
     const std::string s = a.SessionTicket;
     ASSERT_TRUE(store->UpdatePlayerStatistics(s, {{"Weekly", 4}, {"Total", 4}}).Ok());
@@ -160,7 +159,7 @@ TEST_F(BackendStoreStatistics, WeeklyStatisticStartsANewVersionOnMonday) {
     EXPECT_EQ(store->CurrentStatisticVersion("Total").Value(), 0);
 }
 
-TEST_F(BackendStoreStatistics, VersionsThatAreNotKeptAnswer1277) {
+TEST_P(BackendStoreStatistics, VersionsThatAreNotKeptAnswer1277) {
     const auto a = Login("a");
     const std::string s = a.SessionTicket;
     ASSERT_TRUE(store->UpdatePlayerStatistics(s, {{"Season", 30}}).Ok());
@@ -182,7 +181,7 @@ TEST_F(BackendStoreStatistics, VersionsThatAreNotKeptAnswer1277) {
     EXPECT_EQ(Around(s, "Season", "", 1, 1).Value().Leaderboard[0].StatValue, 12);
 }
 
-TEST_F(BackendStoreStatistics, MonthlyStatisticFollowsTheCalendarMonth) {
+TEST_P(BackendStoreStatistics, MonthlyStatisticFollowsTheCalendarMonth) {
     const auto a = Login("a");
     ASSERT_TRUE(store->UpdatePlayerStatistics(a.SessionTicket, {{"Season", 3}}).Ok());
     now += 28 * Day + 11 * 3600 + 3599;  // 2024-01-31 23:59:59
@@ -191,6 +190,8 @@ TEST_F(BackendStoreStatistics, MonthlyStatisticFollowsTheCalendarMonth) {
     EXPECT_EQ(store->CurrentStatisticVersion("Season").Value(), 1);
     EXPECT_EQ(store->CloseStatisticPeriod("Nope").Error().Code, BackendErrorCode::StatisticNotFound);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, BackendStoreStatistics, testing::EveryStore, testing::StoreName);
 
 }  // namespace
 }  // namespace platform

@@ -13,7 +13,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendConfig.h"
 #include "platform/backend/BackendOperation.h"
-#include "platform/backend/BackendStore.h"
+#include "platform/backend/SqliteBackendStore.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/MainThreadBackendDispatcher.h"
 
@@ -45,7 +45,7 @@ protected:
     static platform::BackendConfig Config() { return platform::BackendConfig::Load(BackendService::EffectiveSettings().ConfigFile); }
 
     std::shared_ptr<platform::BackendStore> OpenStore(platform::BackendConfig config) {
-        return std::make_shared<platform::BackendStore>(BackendService::EffectiveSettings().File, std::move(config),
+        return std::make_shared<platform::SqliteBackendStore>(BackendService::EffectiveSettings().File, std::move(config),
                                                         [this] { return now; });
     }
     std::unique_ptr<platform::BackendClient> NewClient(const std::string& country) {
