@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/files/SafeFile.h"
+#include "platform/backend/BackendSchema.h"
 #include "platform/backend/SqliteDatabase.h"
 
 namespace platform {
@@ -52,67 +53,6 @@ auto WithBusyRetry(Work&& work) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
-
-/// The tables of a backend file (the PostgreSQL store keeps the same ones); tickets are taken in the order of
-/// SQLite's own rowid.
-constexpr const char* Schema = R"sql(
-CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS accounts(
-  player_id TEXT PRIMARY KEY,
-  device_id TEXT UNIQUE,
-  custom_id TEXT UNIQUE,
-  display_name TEXT,
-  name_key TEXT UNIQUE,
-  avatar_url TEXT NOT NULL DEFAULT '',
-  country TEXT NOT NULL DEFAULT '',
-  created INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS sessions(
-  ticket TEXT PRIMARY KEY,
-  entity_token TEXT NOT NULL UNIQUE,
-  player_id TEXT NOT NULL,
-  created INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS user_data(
-  player_id TEXT NOT NULL,
-  key TEXT NOT NULL,
-  value TEXT NOT NULL,
-  public INTEGER NOT NULL,
-  PRIMARY KEY(player_id, key));
-CREATE TABLE IF NOT EXISTS statistics(
-  name TEXT PRIMARY KEY,
-  version INTEGER NOT NULL,
-  period INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS stat_values(
-  name TEXT NOT NULL,
-  version INTEGER NOT NULL,
-  player_id TEXT NOT NULL,
-  value INTEGER NOT NULL,
-  rank_key INTEGER NOT NULL,
-  seq INTEGER NOT NULL,
-  PRIMARY KEY(name, version, player_id));
-CREATE INDEX IF NOT EXISTS stat_rank ON stat_values(name, version, rank_key, seq);
-CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);
-CREATE TABLE IF NOT EXISTS tickets(
-  ticket_id TEXT PRIMARY KEY,
-  queue TEXT NOT NULL,
-  entity_id TEXT NOT NULL,
-  attributes TEXT NOT NULL,
-  match_key TEXT NOT NULL,
-  distinct_key TEXT,
-  created INTEGER NOT NULL,
-  give_up_at INTEGER NOT NULL,
-  status TEXT NOT NULL,
-  match_id TEXT NOT NULL DEFAULT '');
-CREATE INDEX IF NOT EXISTS tickets_waiting ON tickets(queue, status, match_key);
-CREATE INDEX IF NOT EXISTS tickets_entity ON tickets(entity_id, queue, status);
-CREATE TABLE IF NOT EXISTS matches(match_id TEXT PRIMARY KEY, queue TEXT NOT NULL, created INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS match_members(
-  match_id TEXT NOT NULL,
-  ordinal INTEGER NOT NULL,
-  entity_id TEXT NOT NULL,
-  entity_type TEXT NOT NULL,
-  attributes TEXT NOT NULL,
-  PRIMARY KEY(match_id, ordinal));
-)sql";
 
 }  // namespace
 
@@ -216,7 +156,8 @@ void SqliteBackendStore::CreateFile() {
 
 void SqliteBackendStore::CreateSchema(SqliteDatabase& db) {
     SqlTransaction tx(db);
-    db.Execute(Schema);
+    // Tickets are taken in the order of SQLite's own rowid.
+    db.Execute(BackendSchema(""));
     if (const auto problem = CheckSchemaVersion(db); !problem.empty()) throw SqliteError(SQLITE_MISMATCH, problem);
     tx.Commit();
 }
