@@ -43,6 +43,7 @@ void MenuView::OnStart() {
     if (Bg && hub && hub->BackgroundId >= 0 && hub->BackgroundId < static_cast<int>(BgSprites.size()))
         Bg->SetSprite(BgSprites[hub->BackgroundId]);
     ScreenCalls::Call(ShopPopup.get(), "Init");
+    CheckDailyReward();
     ApplyNameCallback.Add(this, &MenuView::ApplyNameResult);
     FreeCoinsCallback.Add(this, &MenuView::FreeCoinsResult);
     if (BuyCharacterPopup) BuyCharacterPopup->UpdateCharactersCount.Add(this, &MenuView::OnUpdateCharactersCount);

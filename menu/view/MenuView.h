@@ -82,6 +82,13 @@ public:
     /// The coin-drop machine: a new instance each time its step fires, gone when it closes.
     KeyedPopup coinDropMachine{"CoinDropMachine"};
 
+    // The daily reward control.
+    /// Shown while today's chest is ready to collect.
+    engine::Ref<engine::GameObject> DailyRewardTaken;
+    /// Shown while the countdown to the next chest runs, with its label.
+    engine::Ref<engine::GameObject> DailyRewardTimerBg;
+    engine::Ref<engine::Text> DailyRewardTimer;
+
     /// The backend's answer to a name entry: ok and the stored name, or the error message.
     engine::Event<bool, const std::string&> ApplyNameCallback;
     /// A watched free-coins ad.
@@ -140,7 +147,15 @@ public:
                     if (P* popup = go.GetComponentInChildren<P>(true)) open(*popup);
                 }};
     }
+    /// Starts the week again after a missed day or a finished week, then shows the ready mark or the countdown.
+    void CheckDailyReward();
+    /// The week from its first chest: yesterday's dates, day 0, no chest taken; saved.
+    void ResetDailyReward();
+    bool IsDailyRewardTimerActive() const { return isDailyRewardTimerActive; }
+
     // Debug handlers of the hidden test panel.
+    /// One day on in the daily reward's week.
+    void TEST_ADD_DAILY_REWRD_DAY();
     /// Opens the weekend piggy bank whatever its record says.
     void TEST_WeekendPiggyPopup();
     /// Opens the three-ads popup whatever its timer says.
@@ -214,6 +229,8 @@ public:
 
     void OnStart() override;
     void OnDestroy() override;
+    /// The daily reward's countdown, each frame while it runs.
+    void OnUpdate() override;
 
 private:
     /// The connection test of the online entries: the no-internet popup when offline.
@@ -234,7 +251,11 @@ private:
     PopupOpening WeekendPiggyOpening();
     PopupOpening ThreeAdsOpening();
 
+    /// Shows the time left to the next chest; true when it is up.
+    bool UpdateDailyRewardTimer();
+
     bool isMonthlyEventLoaded = false;
+    bool isDailyRewardTimerActive = false;
     ChainStep lastStep_ = ChainStep::Count;
     int loadCounter = 0;
 };

@@ -53,6 +53,14 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
                onController(&MenuController::OnSettingsBtnClick));
     // A smaller caption keeps "MENU" on one line of the small button.
     ui::Button("SideMenuBtn", home, {110, 110}, {-460, 660}, "MENU", c::Deep, onView(&MenuView::ShowSideMenu), view, 30);
+    // The daily reward: the ready mark while today's chest waits, else the countdown to the next.
+    engine::RectTransform* daily = ui::Panel("DailyReward", home, {440, 110}, {0, 630}, c::Deep)->rectTransform();
+    ui::Label("Title", daily, {260, 100}, {-80, 0}, "DAILY REWARD", 32);
+    view->DailyRewardTaken = ui::Picture("DailyRewardTaken", daily, {70, 70}, {150, 0}, "Common/Badge")->gameObject();
+    engine::RectTransform* timer = ui::Box("DailyRewardTimerBg", daily, {160, 100}, {135, 0});
+    view->DailyRewardTimerBg = timer->gameObject();
+    view->DailyRewardTimer = ui::Label("DailyRewardTimer", timer, {160, 100}, {}, "00:00:00", 32);
+    timer->gameObject()->SetActive(false);
     engine::Button* freeCoins = ui::Button("FreeCoinsBtn", home, {260, 110}, {0, -600}, "FREE COINS", c::Gold,
                                            onView(&MenuView::OnFreeCoinsBtnClick), view);
     freeCoins->gameObject()->SetActive(false);
