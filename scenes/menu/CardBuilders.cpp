@@ -22,12 +22,6 @@ const std::vector<Character>& CharacterTable() {
     return hub ? hub->Characters : none;
 }
 
-std::string PortraitOf(int id) {
-    const auto& table = CharacterTable();
-    if (id >= 0 && id < static_cast<int>(table.size())) return table[static_cast<std::size_t>(id)].PortraitImg();
-    return "Characters/Portraits/" + std::to_string(id);
-}
-
 std::shared_ptr<engine::AnimatorController> CardBackgroundStates() {
     auto graph = std::make_shared<engine::AnimatorController>("ChooseCharacterBg");
     graph->AddState({.name = "ChooseCharacterBgIdle", .loop = true});
@@ -38,6 +32,12 @@ std::shared_ptr<engine::AnimatorController> CardBackgroundStates() {
 
 }  // namespace
 
+std::string CharacterPortrait(int id) {
+    const auto& table = CharacterTable();
+    if (id >= 0 && id < static_cast<int>(table.size())) return table[static_cast<std::size_t>(id)].PortraitImg();
+    return "Characters/Portraits/" + std::to_string(id);
+}
+
 std::string CharacterColorBgKey(int id) { return "CharacterColorBg" + std::to_string(id); }
 std::string CharacterImageKey(int id) { return "CharacterImage" + std::to_string(id); }
 
@@ -46,7 +46,7 @@ void RegisterCharacterPictures() {
         engine::Assets::Register<engine::Sprite>(CharacterColorBgKey(id),
                                                  [id] { return MenuSprites::Picture("Characters/ColorBg/" + std::to_string(id)); });
         engine::Assets::Register<engine::Sprite>(CharacterImageKey(id),
-                                                 [id] { return MenuSprites::Picture(PortraitOf(id)); });
+                                                 [id] { return MenuSprites::Picture(CharacterPortrait(id)); });
     }
 }
 
@@ -61,8 +61,8 @@ ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, V
     item->ClosedCharacterSprites = {MenuSprites::Picture("CharacterCard/ClosedSilver"),
                                     MenuSprites::Picture("CharacterCard/ClosedGold")};
     for (int k = 0; k < DataAssets::CharacterCount; ++k) {
-        item->CharacterSpritesActive.push_back(MenuSprites::Picture(PortraitOf(k)));
-        item->CharacterSpritesInActive.push_back(MenuSprites::Picture(PortraitOf(k) + "Locked"));
+        item->CharacterSpritesActive.push_back(MenuSprites::Picture(CharacterPortrait(k)));
+        item->CharacterSpritesInActive.push_back(MenuSprites::Picture(CharacterPortrait(k) + "Locked"));
         // The same magic cards as the match screen's.
         const std::string n = std::to_string(k);
         // The magic cards in their small form, with initials large enough to read on the card.

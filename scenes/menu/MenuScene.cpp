@@ -17,6 +17,7 @@ void RegisterMenuScene() {
 MenuObjects BuildMenuObjects() {
     RegisterCharacterPictures();
     RegisterChainPopups();
+    RegisterBonusCharacterPopup();
     // The screen's component comes first and the controller's last, so that every part has started when the
     // controller's start-up calls into it.
     auto* view = engine::GameObject::Create("MenuView")->AddComponent<MenuView>();
@@ -37,6 +38,7 @@ MenuObjects BuildMenuObjects() {
     view->OnlineGamePopup->ShopPopup = frame->ShopWindow;
     BuildPopups(root, view, controllerObject);
     BuildChainPopups(root, view, frame);
+    BuildFreeCharacterOffer(root, view);
     auto* controller = controllerObject->AddComponent<MenuController>();
     controller->MenuView = view;
     return {view, controller};

@@ -16,10 +16,13 @@ class MenuController;
 class MenuView;
 class OnlineGamePopup;
 class BuyCharacterPack;
+class FreeCharacterOffer;
 }  // namespace vq
 
 namespace vq::scenes {
 
+/// The resource path of a character's portrait.
+std::string CharacterPortrait(int id);
 /// Asset keys of a character's colour background and image in the popups.
 std::string CharacterColorBgKey(int id);
 std::string CharacterImageKey(int id);
@@ -49,5 +52,11 @@ void BuildChainPopups(engine::RectTransform* root, MenuView* view, HeaderFooterE
 /// The menu's own popups (name entry, notices, settings, local game, test panel) and the placeholders of the
 /// friend screen, the tournament and the side menu.
 void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject* controllerObject);
+
+/// The asset key of the bonus character popup, and the registration of its template under it.
+inline constexpr const char* BonusCharacterPopupKey = "BonusCharacterPopup";
+void RegisterBonusCharacterPopup();
+/// The free character popup (hidden) and the free-character offer on the menu screen's object.
+FreeCharacterOffer* BuildFreeCharacterOffer(engine::RectTransform* root, MenuView* view);
 
 }  // namespace vq::scenes

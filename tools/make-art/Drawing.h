@@ -229,4 +229,6 @@ namespace art {
 int MakeIcons(const fs::path& res, Fonts& fonts);
 /// The menu reward popups' pictures (RewardArt.cpp).
 int MakeRewardArt(const fs::path& res, Fonts& fonts);
+/// The character popups' pictures (CharacterPopups.cpp); returns how many were made.
+int MakeCharacterPopupArt(const fs::path& res);
 }  // namespace art

@@ -1,0 +1,300 @@
+// The free-character offer: when its step opens it (trophies, a time that has come, an ad loaded; damaged
+// times neither opening it on every visit nor keeping it away for ever), the re-rolls by rewarded ad, the
+// claim paid once however often a tap or an ad report comes, portraits that fail to load and a menu that goes
+// while one loads. The free character popup's two variants.
+
+#include "CharacterGrantsFixture.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/characters/FreeCharacterOffer.h"
+#include "menu/characters/FreeCharactersEvery36hPopup.h"
+
+using namespace vq;
+using namespace vq::testing;
+using platform::DateTime;
+using platform::TimeSpan;
+
+namespace {
+
+class FreeCharacterOfferTest : public CharacterGrantsTest {
+protected:
+    FreeCharacterOfferTest() {
+        engine::GameObject* go = engine::GameObject::Create("FreeCharactersPopup");
+        popup = go->AddComponent<FreeCharactersEvery36hPopup>();
+        popup->Character = engine::GameObject::Create("Character", go->transform())->AddComponent<engine::Image>();
+        popup->StoreItems = engine::GameObject::Create("StoreItems", go->transform());
+        popup->FreeCharacteItems = engine::GameObject::Create("FreeCharacteItems", go->transform());
+        popup->EndPos = engine::GameObject::Create("EndPos");
+        popup->AdsBtn = engine::GameObject::Create("AdsBtn", go->transform());
+        popup->AdsBtnTxt = engine::GameObject::Create("AdsBtnTxt", go->transform())->AddComponent<engine::Text>();
+        popup->SetServices(&services);
+        popup->AnimComplete.Add([this] { ++animCompletes; });
+        go->SetActive(false);
+
+        offer = engine::GameObject::Create("MenuView")->AddComponent<FreeCharacterOffer>();
+        offer->FreeCharactersPopup = popup;
+        for (int id = 0; id < CharacterCount; ++id) offer->CharacterImgSprites.push_back(PortraitKey(id));
+        offer->SetServices(&services);
+        offer->SetRandom(&random);
+        services.player.Cups = 20;
+        services.player.FreeCharactersEvery36hTime = services.now - TimeSpan::FromMinutes(1);
+    }
+
+    bool PopupShown() const { return popup->gameObject()->activeSelf(); }
+    /// The portrait on the popup is the loaded portrait of this character.
+    bool ShowsPortraitOf(int id) const {
+        auto& sprite = popup->Character->sprite();
+        return sprite && sprite->name() == PortraitKey(id);
+    }
+    /// Opens the offer by its step and waits for its portrait.
+    void OpenOffer() {
+        ASSERT_TRUE(offer->CheckFreeCharacters());
+        Run(0.1);
+        ASSERT_TRUE(PopupShown());
+    }
+    /// Watches the re-roll ad to its report.
+    void Reroll() {
+        const std::size_t asked = services.ads.size();
+        offer->OnFreeCharWatchAdClick();
+        ASSERT_EQ(services.ads.size(), asked + 1);
+        services.ads.back()();
+        Run(0.1);
+    }
+
+    SeededDrawRandom random{31};
+    FreeCharactersEvery36hPopup* popup = nullptr;
+    FreeCharacterOffer* offer = nullptr;
+    int animCompletes = 0;
+};
+
+}  // namespace
+
+TEST_F(FreeCharacterOfferTest, TheStepOpensWithTrophiesATimeThatHasComeAndALoadedAd) {
+    const DateTime now = services.now;
+    struct Case {
+        const char* what;
+        int cups;
+        DateTime time;
+        bool ad;
+        bool opens;
+        DateTime after;  // the offer's time once the step has run
+        int saves;
+    };
+    const DateTime next = now.AddHours(120);
+    const Case cases[] = {
+        {"due", 20, now - TimeSpan::FromMinutes(1), true, true, next, 1},
+        {"19 trophies", 19, now - TimeSpan::FromMinutes(1), true, false, now - TimeSpan::FromMinutes(1), 0},
+        {"no ad loaded", 20, now - TimeSpan::FromHours(3), false, false, now - TimeSpan::FromHours(3), 0},
+        {"not yet", 20, now + TimeSpan::FromHours(1), true, false, now + TimeSpan::FromHours(1), 0},
+        {"this very moment", 20, now, true, false, now, 0},
+        {"120 hours ahead", 20, next, true, false, next, 0},
+        // A new profile's time, or one read from a damaged file.
+        {"the first day of the calendar", 20, DateTime::MinValue(), true, true, next, 1},
+        // Far ahead (a damaged file, a clock set back): brought back to one period from now and saved.
+        {"far ahead", 20, DateTime(9000, 1, 1, 0, 0, 0, platform::DateTimeKind::Local), true, false, next, 1},
+        {"the last day of the calendar", 20, DateTime::MaxValue(), true, false, next, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer = engine::GameObject::Create("MenuView")->AddComponent<FreeCharacterOffer>();
+        offer->FreeCharactersPopup = popup;
+        for (int id = 0; id < CharacterCount; ++id) offer->CharacterImgSprites.push_back(PortraitKey(id));
+        offer->SetServices(&services);
+        popup->gameObject()->SetActive(false);
+        services.player.Cups = c.cups;
+        services.player.FreeCharactersEvery36hTime = c.time;
+        services.adLoaded = c.ad;
+        services.saves = 0;
+        EXPECT_EQ(offer->CheckFreeCharacters(), c.opens);
+        EXPECT_EQ(services.player.FreeCharactersEvery36hTime, c.after);
+        EXPECT_EQ(services.saves, c.saves);
+        Run(0.1);
+        EXPECT_EQ(PopupShown(), c.opens);
+        EXPECT_EQ(offer->freeCharRtyesLeft, c.opens ? 2 : 0);
+        engine::Object::Destroy(offer->gameObject());
+        Run(0.05);
+    }
+}
+
+TEST_F(FreeCharacterOfferTest, ATimeFarAheadWaitsOnePeriodAndNoMore) {
+    services.player.FreeCharactersEvery36hTime = DateTime(9999, 12, 31, 0, 0, 0, platform::DateTimeKind::Local);
+    // A visit every day: the first brings the time back to 120 hours ahead, the sixth is past it.
+    for (int visit = 0; visit < 5; ++visit) {
+        EXPECT_FALSE(offer->CheckFreeCharacters()) << visit;
+        services.now = services.now.AddHours(24);
+    }
+    EXPECT_FALSE(offer->CheckFreeCharacters());
+    services.now = services.now.AddMinutes(1);
+    EXPECT_TRUE(offer->CheckFreeCharacters());
+    // Opened once, the next opening is a whole period away again: visits in between do not open it.
+    Run(0.1);
+    offer->OnFreeCharCloseClick();
+    Run(2.0);
+    services.now = services.now.AddHours(119);
+    EXPECT_FALSE(offer->CheckFreeCharacters());
+    services.now = services.now.AddHours(2);
+    EXPECT_TRUE(offer->CheckFreeCharacters());
+}
+
+TEST_F(FreeCharacterOfferTest, TwoRerollsByAdEachShowingAnotherCharacter) {
+    services.player.UnlockedCharacters = NewList<int>({0, 1, 2, 3, 4, 9});
+    services.player.FreeUnlockedCharactersReceived = NewList<int>({12});
+    OpenOffer();
+    EXPECT_EQ(popup->AdsBtnTxt->text(), "2 LEFT");
+    EXPECT_TRUE(popup->AdsBtn->activeSelf());
+    int shown = offer->freeCharId;
+    EXPECT_TRUE(ShowsPortraitOf(shown));
+    EXPECT_EQ(offer->previousFreeCharId, shown);
+
+    for (int left : {1, 0}) {
+        SCOPED_TRACE(left);
+        Reroll();
+        EXPECT_EQ(offer->freeCharRtyesLeft, left);
+        EXPECT_NE(offer->freeCharId, shown);
+        EXPECT_TRUE(ShowsPortraitOf(offer->freeCharId));
+        EXPECT_TRUE(PopupShown());
+        EXPECT_EQ(popup->AdsBtnTxt->text(), std::to_string(left) + " LEFT");
+        EXPECT_EQ(popup->AdsBtn->activeSelf(), left > 0);
+        // Only the portrait on screen stays loaded.
+        EXPECT_EQ(engine::Assets::System().LiveCount(PortraitKey(shown)), 0);
+        EXPECT_EQ(engine::Assets::System().LiveCount(PortraitKey(offer->freeCharId)), 1);
+        shown = offer->freeCharId;
+    }
+    // No re-roll left: a press that comes anyway asks for no ad and changes nothing.
+    offer->OnFreeCharWatchAdClick();
+    EXPECT_EQ(services.ads.size(), 2u);
+    EXPECT_EQ(offer->freeCharRtyesLeft, 0);
+    EXPECT_EQ(offer->freeCharId, shown);
+    EXPECT_EQ(services.saves, 1);  // the step's own save; re-rolls change nothing stored
+}
+
+TEST_F(FreeCharacterOfferTest, AnAdReportThatComesTwiceRerollsOnce) {
+    OpenOffer();
+    offer->OnFreeCharWatchAdClick();
+    ASSERT_EQ(services.ads.size(), 1u);
+    services.ads[0]();
+    services.ads[0]();
+    Run(0.1);
+    services.ads[0]();
+    Run(0.1);
+    EXPECT_EQ(offer->freeCharRtyesLeft, 1);
+
+    // Without a loaded ad the button asks for none.
+    services.adLoaded = false;
+    offer->OnFreeCharWatchAdClick();
+    EXPECT_EQ(services.ads.size(), 1u);
+    EXPECT_EQ(offer->freeCharRtyesLeft, 1);
+}
+
+TEST_F(FreeCharacterOfferTest, TheClaimGrantsOnePlayOnceAndTheChainGoesOnAfterTheFly) {
+    services.player.AvailableCharacters = NewDictionary<int, int>();
+    OpenOffer();
+    const int id = offer->freeCharId;
+    (*services.player.AvailableCharacters)[id] = 2;
+    offer->OnFreeCharCloseClick();
+    offer->OnFreeCharCloseClick();
+    EXPECT_EQ(Plays(id), 3);
+    EXPECT_EQ(services.saves, 2);  // the step's, then the claim's
+    EXPECT_EQ(offer->previousFreeCharId, -1);
+    Run(2.0);
+    EXPECT_EQ(animCompletes, 1);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(offer->isOffered());
+
+    // Taps and an ad report that come after the claim pay nothing and draw nothing.
+    offer->OnFreeCharCloseClick();
+    offer->OnFreeCharWatchAdClick();
+    Run(2.0);
+    EXPECT_EQ(Plays(id), 3);
+    EXPECT_EQ(services.saves, 2);
+    EXPECT_EQ(animCompletes, 1);
+    EXPECT_TRUE(services.ads.empty());
+}
+
+TEST_F(FreeCharacterOfferTest, AnAdReportAfterTheClaimDrawsNothing) {
+    OpenOffer();
+    offer->OnFreeCharWatchAdClick();
+    ASSERT_EQ(services.ads.size(), 1u);
+    const int id = offer->freeCharId;
+    offer->OnFreeCharCloseClick();
+    services.ads[0]();
+    Run(2.0);
+    EXPECT_EQ(offer->freeCharRtyesLeft, 2);
+    EXPECT_EQ(Plays(id), 1);
+    EXPECT_EQ(animCompletes, 1);
+    EXPECT_FALSE(PopupShown());
+}
+
+TEST_F(FreeCharacterOfferTest, APortraitThatFailsToLoadOpensNothingAndSaysSo) {
+    for (int id = 0; id < CharacterCount; ++id) engine::Assets::System().failingKeys.push_back(PortraitKey(id));
+    ASSERT_TRUE(offer->CheckFreeCharacters());
+    Run(0.2);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(offer->isOffered());
+    EXPECT_TRUE(log.Contains("failed to load"));
+    // Nothing offered: a claim grants nothing.
+    offer->OnFreeCharCloseClick();
+    EXPECT_FALSE(services.player.AvailableCharacters && services.player.AvailableCharacters->Count() > 0);
+    // The time was moved on when the step opened: the next visit does not try again at once.
+    EXPECT_FALSE(offer->CheckFreeCharacters());
+}
+
+TEST_F(FreeCharacterOfferTest, ARerollWhosePortraitFailsKeepsThePopupWithAnEmptyPortrait) {
+    OpenOffer();
+    for (int id = 0; id < CharacterCount; ++id) engine::Assets::System().failingKeys.push_back(PortraitKey(id));
+    Reroll();
+    EXPECT_TRUE(PopupShown());
+    EXPECT_EQ(popup->Character->sprite(), nullptr);
+    // The drawn character can still be claimed.
+    const int id = offer->freeCharId;
+    offer->OnFreeCharCloseClick();
+    EXPECT_EQ(Plays(id), 1);
+}
+
+TEST_F(FreeCharacterOfferTest, AMenuGoneWhileThePortraitLoadsLeavesNothingBehind) {
+    engine::Assets::System().latency = 0.5;
+    ASSERT_TRUE(offer->CheckFreeCharacters());
+    Run(0.1);
+    ASSERT_TRUE(offer->isLoading());
+    engine::Object::Destroy(offer->gameObject());
+    Run(1.0);
+    EXPECT_FALSE(PopupShown());
+    for (int id = 0; id < CharacterCount; ++id) EXPECT_EQ(engine::Assets::System().LiveCount(PortraitKey(id)), 0) << id;
+
+    // And once the portrait is on screen: the menu's end releases it.
+    offer = engine::GameObject::Create("MenuView")->AddComponent<FreeCharacterOffer>();
+    offer->FreeCharactersPopup = popup;
+    for (int id = 0; id < CharacterCount; ++id) offer->CharacterImgSprites.push_back(PortraitKey(id));
+    offer->SetServices(&services);
+    offer->StartOffer(2);
+    Run(1.0);
+    ASSERT_TRUE(PopupShown());
+    EXPECT_EQ(engine::Assets::System().LiveCount(PortraitKey(offer->freeCharId)), 1);
+    const int id = offer->freeCharId;
+    engine::Object::Destroy(offer->gameObject());
+    Run(0.1);
+    EXPECT_EQ(engine::Assets::System().LiveCount(PortraitKey(id)), 0);
+}
+
+TEST_F(FreeCharacterOfferTest, ThePopupShowsItsVariantAndTheRerollButtonOnlyWithTriesAndAnAd) {
+    struct Case {
+        bool isStore;
+        int trys;
+        bool ad;
+        bool adsBtn;
+    } cases[] = {
+        {false, 2, true, true}, {false, 1, true, true}, {false, 0, true, false},
+        {false, 2, false, false}, {true, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.isStore << " " << c.trys << " " << c.ad);
+        services.adLoaded = c.ad;
+        popup->Open(c.isStore, c.trys);
+        EXPECT_TRUE(PopupShown());
+        EXPECT_EQ(popup->StoreItems->activeSelf(), c.isStore);
+        EXPECT_EQ(popup->FreeCharacteItems->activeSelf(), !c.isStore);
+        EXPECT_EQ(popup->AdsBtn->activeSelf(), c.adsBtn);
+        EXPECT_EQ(popup->AdsBtnTxt->text(), std::to_string(c.trys) + " LEFT");
+    }
+}
