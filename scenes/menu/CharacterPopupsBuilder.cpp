@@ -19,8 +19,8 @@ namespace c = ui::colors;
 using engine::Vector2;
 
 /// The glow behind a portrait.
-void Rays(engine::RectTransform* parent, Vector2 position) {
-    ui::Picture("Rays", parent, {560, 560}, position, "Menu/CharacterRays");
+void Rays(engine::RectTransform* parent, Vector2 position, float side) {
+    ui::Picture("Rays", parent, {side, side}, position, "Menu/CharacterRays");
 }
 
 engine::RectTransform* Point(const std::string& name, engine::RectTransform* parent, Vector2 position) {
@@ -34,7 +34,7 @@ engine::GameObject* BuildBonusCharacterPopup() {
     auto* popup = root->AddComponent<BonusCharacterPopup>();
     ui::Label("Title", frame, {800, 90}, {0, 460}, "BONUS CHARACTER", 60, c::Ink);
     ui::Label("Text", frame, {800, 70}, {0, 380}, "3 FREE PLAYS", 46, c::Green);
-    Rays(frame, {0, 60});
+    Rays(frame, {0, 60}, 580);
     // The copies are made over the portrait and gather at three points around it.
     engine::RectTransform* copies = ui::Box("Parent", frame, {860, 1100});
     engine::Image* portrait = ui::Picture("Character", frame, {400, 400}, {0, 60}, CharacterPortrait(BonusCharacterPopup::CharacterId));
@@ -56,7 +56,7 @@ engine::GameObject* BuildBonusCharacterPopup() {
 void RegisterBonusCharacterPopup() { engine::Templates::Register(BonusCharacterPopupKey, [] { return BuildBonusCharacterPopup(); }); }
 
 FreeCharacterOffer* BuildFreeCharacterOffer(engine::RectTransform* root, MenuView* view) {
-    engine::RectTransform* frame = ui::Popup("FreeCharactersPopup", root, {860, 1300}, c::Panel);
+    engine::RectTransform* frame = ui::Popup("FreeCharactersPopup", root, {860, 1240}, c::Panel);
     engine::GameObject* popupRoot = ui::PopupRoot(frame);
     auto* popup = popupRoot->AddComponent<FreeCharactersEvery36hPopup>();
     auto* offer = view->gameObject()->AddComponent<FreeCharacterOffer>();
@@ -72,7 +72,7 @@ FreeCharacterOffer* BuildFreeCharacterOffer(engine::RectTransform* root, MenuVie
                   c::Ink);
         ui::Label("Text", items, {800, 70}, {0, 480}, "1 FREE PLAY", 46, c::Green);
     }
-    Rays(frame, {0, 150});
+    Rays(frame, {0, 150}, 600);
     // The portrait rests a little off its holder's middle, enlarged; the fly puts it back there.
     engine::RectTransform* holder = ui::Box("CharacterHolder", frame, {400, 400}, {0, 150});
     engine::Image* portrait = ui::Panel("Character", holder, {400, 400}, {}, engine::Color::white());

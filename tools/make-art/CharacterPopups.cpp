@@ -6,7 +6,7 @@
 namespace art {
 namespace {
 
-const Rgb kRayGold{1.0f, 0.84f, 0.3f, 1};
+const Rgb kRayGold{0.98f, 0.68f, 0.12f, 1};
 
 /// Sixteen soft rays around the middle that fade out toward the edge, over a round glow.
 void CharacterRays(const fs::path& res) {
@@ -16,7 +16,7 @@ void CharacterRays(const fs::path& res) {
     c.Fill(Circle(mid, mid, mid), [=](float x, float y) {
         const float d = std::hypot(x - mid, y - mid) / mid;
         Rgb glow = Lighter(kRayGold, 0.5f);
-        glow.a = 0.55f * (1 - d) * (1 - d);
+        glow.a = 0.8f * (1 - d) * (1 - d);
         return glow;
     });
     c.Fill(
@@ -28,7 +28,7 @@ void CharacterRays(const fs::path& res) {
         [=](float x, float y) {
             const float d = std::hypot(x - mid, y - mid) / mid;
             Rgb ray = kRayGold;
-            ray.a = 0.7f * std::clamp(1.15f - d, 0.0f, 1.0f);
+            ray.a = 0.9f * std::clamp(1.2f - d, 0.0f, 1.0f);
             return ray;
         });
     c.Save(res / "Menu" / "CharacterRays.png");
