@@ -63,8 +63,8 @@ FreeCharacterOffer* BuildFreeCharacterOffer(engine::RectTransform* root, MenuVie
     offer->FreeCharactersPopup = popup;
     for (int id = 0; id < DataAssets::CharacterCount; ++id) offer->CharacterImgSprites.push_back(CharacterImageKey(id));
 
-    engine::RectTransform* periodic = ui::Box("FreeCharacteItems", frame, {860, 1300});
-    engine::RectTransform* store = ui::Box("StoreItems", frame, {860, 1300});
+    engine::RectTransform* periodic = ui::Box("FreeCharacteItems", frame, {860, 1240});
+    engine::RectTransform* store = ui::Box("StoreItems", frame, {860, 1240});
     popup->FreeCharacteItems = periodic->gameObject();
     popup->StoreItems = store->gameObject();
     for (engine::RectTransform* items : {periodic, store}) {
