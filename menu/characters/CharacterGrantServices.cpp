@@ -10,8 +10,6 @@ Player* CharacterGrantServices::Player1() { return MenuHub::Player1(); }
 
 void CharacterGrantServices::SaveProfile() { MenuHub::SaveProfile(); }
 
-platform::DateTime CharacterGrantServices::Now() { return platform::DateTime::Now(); }
-
 bool CharacterGrantServices::IsRewardedAdLoaded() {
     AdsService* ads = AdsService::Instance();
     return ads && ads->IsRewardedAdLoaded();

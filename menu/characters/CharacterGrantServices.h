@@ -1,13 +1,12 @@
 #pragma once
-// The services the character grants of the menu call: the local profile and its save, the local clock,
-// rewarded ads and sounds. Each call goes to the scene's service singleton when there is one and does
+// The services the character grants of the menu call: the local profile and its save, rewarded ads and
+// sounds. Each call goes to the scene's service singleton when there is one and does
 // nothing otherwise; tests override the calls they watch.
 
 #include <functional>
 #include <string>
 
 #include "app/profile/Player.h"
-#include "platform/time/DateTime.h"
 
 namespace vq {
 
@@ -18,8 +17,6 @@ public:
     /// The local profile; none while the hub (or its profile) is not there.
     virtual Player* Player1();
     virtual void SaveProfile();
-    /// The local time now.
-    virtual platform::DateTime Now();
     virtual bool IsRewardedAdLoaded();
     /// Shows a rewarded ad; `callBack` runs once it has paid out (see the ads service for a failed show).
     virtual void ShowRewardedAd(std::function<void()> callBack, bool isNeedResponse);

@@ -6,23 +6,6 @@
 
 namespace vq {
 
-bool FreeCharacterOffer::CheckFreeCharacters() {
-    CharacterGrantServices& services = Services();
-    Player* p = services.Player1();
-    if (!p || p->Cups < CupsNeeded) return false;
-    const platform::DateTime now = services.Now();
-    const platform::DateTime next = now.AddHours(PeriodHours);
-    if (p->FreeCharactersEvery36hTime > next) {
-        p->FreeCharactersEvery36hTime = next;
-        services.SaveProfile();
-        return false;
-    }
-    if (!(p->FreeCharactersEvery36hTime < now) || !services.IsRewardedAdLoaded()) return false;
-    p->FreeCharactersEvery36hTime = next;
-    services.SaveProfile();
-    return StartOffer(Rerolls);
-}
-
 bool FreeCharacterOffer::StartOffer(int rerolls) {
     if (loading_ || offered_ || !Services().Player1()) return false;
     freeCharRtyesLeft = rerolls;

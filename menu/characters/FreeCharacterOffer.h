@@ -1,7 +1,7 @@
 #pragma once
-// The free-character offer of the menu: every 120 hours, for a player with 20 trophies or more and while a
-// rewarded ad is loaded, one free play of a character the player has, drawn with odds that lean toward the
-// rarer characters as the re-rolls run out. Up to two re-rolls, each paid with a rewarded ad and never showing
+// The free-character offer of the menu: one free play of a character the player has, drawn with odds that lean
+// toward the rarer characters as the re-rolls run out. The menu's popup chain opens it every 120 hours for a
+// player with 20 trophies or more while a rewarded ad is loaded. Up to two re-rolls, each paid with a rewarded ad and never showing
 // the character just shown; the claim grants one play, saves and flies the portrait, after which the popup
 // raises its AnimComplete.
 //
@@ -33,11 +33,6 @@ public:
     /// Re-rolls left (spelled so).
     int freeCharRtyesLeft = 0;
 
-    /// The offer's step of the menu's popup chain: when the player has 20 trophies, the offer's time has come
-    /// and a rewarded ad is loaded, moves the time 120 hours on, saves and opens the offer with two re-rolls;
-    /// true when it opened. A time further ahead than 120 hours (a damaged profile, a clock set back) is
-    /// brought back to 120 hours from now and saved.
-    bool CheckFreeCharacters();
     /// Opens the offer with this many re-rolls (the chain's step, and the menu's debug panel with 2); false when
     /// an offer is already loading or on screen, or there is no profile.
     bool StartOffer(int rerolls);
@@ -57,11 +52,6 @@ public:
     /// An offer is on screen and not claimed yet.
     bool isOffered() const { return offered_; }
     bool isLoading() const { return loading_; }
-
-    /// Trophies the offer needs, and its period.
-    static constexpr int CupsNeeded = 20;
-    static constexpr double PeriodHours = 120;
-    static constexpr int Rerolls = 2;
 
     void SetServices(CharacterGrantServices* services) { services_ = services; }
     /// The draw's random source; the game's streams when none is set.

@@ -1,6 +1,6 @@
 #pragma once
 // A headless engine with the character grants' services replaced: a profile of its own, a save counter, a
-// set local clock, a rewarded ad whose availability the test sets and whose reports the test delivers, and
+// rewarded ad whose availability the test sets and whose reports the test delivers, and
 // the sounds played. Character portraits load by key "Portrait<id>".
 
 #include <gtest/gtest.h>
@@ -22,7 +22,6 @@ class FakeGrantServices : public CharacterGrantServices {
 public:
     Player player;
     int saves = 0;
-    platform::DateTime now{2026, 3, 10, 10, 0, 0, platform::DateTimeKind::Local};
     bool adLoaded = true;
     /// The callbacks of the ads shown, in order.
     std::vector<std::function<void()>> ads;
@@ -30,7 +29,6 @@ public:
 
     Player* Player1() override { return &player; }
     void SaveProfile() override { ++saves; }
-    platform::DateTime Now() override { return now; }
     bool IsRewardedAdLoaded() override { return adLoaded; }
     void ShowRewardedAd(std::function<void()> callBack, bool) override { ads.push_back(std::move(callBack)); }
     void PlaySFX(const std::string& name) override { sounds.push_back(name); }

@@ -1,7 +1,6 @@
-// The free-character offer: when its step opens it (trophies, a time that has come, an ad loaded; damaged
-// times neither opening it on every visit nor keeping it away for ever), the re-rolls by rewarded ad, the
-// claim paid once however often a tap or an ad report comes, portraits that fail to load and a menu that goes
-// while one loads. The free character popup's two variants.
+// The free-character offer: the re-rolls by rewarded ad, the claim paid once however often a tap or an ad
+// report comes, portraits that fail to load and a menu that goes while one loads; the free character popup's
+// two variants.
 
 #include "CharacterGrantsFixture.h"
 
@@ -12,8 +11,6 @@
 
 using namespace vq;
 using namespace vq::testing;
-using platform::DateTime;
-using platform::TimeSpan;
 
 namespace {
 
@@ -37,8 +34,6 @@ protected:
         for (int id = 0; id < CharacterCount; ++id) offer->CharacterImgSprites.push_back(PortraitKey(id));
         offer->SetServices(&services);
         offer->SetRandom(&random);
-        services.player.Cups = 20;
-        services.player.FreeCharactersEvery36hTime = services.now - TimeSpan::FromMinutes(1);
     }
 
     bool PopupShown() const { return popup->gameObject()->activeSelf(); }
@@ -47,9 +42,9 @@ protected:
         auto& sprite = popup->Character->sprite();
         return sprite && sprite->name() == PortraitKey(id);
     }
-    /// Opens the offer by its step and waits for its portrait.
+    /// Opens the offer as the menu's chain does and waits for its portrait.
     void OpenOffer() {
-        ASSERT_TRUE(offer->CheckFreeCharacters());
+        ASSERT_TRUE(offer->StartOffer(2));
         Run(0.1);
         ASSERT_TRUE(PopupShown());
     }
@@ -69,73 +64,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(FreeCharacterOfferTest, TheStepOpensWithTrophiesATimeThatHasComeAndALoadedAd) {
-    const DateTime now = services.now;
-    struct Case {
-        const char* what;
-        int cups;
-        DateTime time;
-        bool ad;
-        bool opens;
-        DateTime after;  // the offer's time once the step has run
-        int saves;
-    };
-    const DateTime next = now.AddHours(120);
-    const Case cases[] = {
-        {"due", 20, now - TimeSpan::FromMinutes(1), true, true, next, 1},
-        {"19 trophies", 19, now - TimeSpan::FromMinutes(1), true, false, now - TimeSpan::FromMinutes(1), 0},
-        {"no ad loaded", 20, now - TimeSpan::FromHours(3), false, false, now - TimeSpan::FromHours(3), 0},
-        {"not yet", 20, now + TimeSpan::FromHours(1), true, false, now + TimeSpan::FromHours(1), 0},
-        {"this very moment", 20, now, true, false, now, 0},
-        {"120 hours ahead", 20, next, true, false, next, 0},
-        // A new profile's time, or one read from a damaged file.
-        {"the first day of the calendar", 20, DateTime::MinValue(), true, true, next, 1},
-        // Far ahead (a damaged file, a clock set back): brought back to one period from now and saved.
-        {"far ahead", 20, DateTime(9000, 1, 1, 0, 0, 0, platform::DateTimeKind::Local), true, false, next, 1},
-        {"the last day of the calendar", 20, DateTime::MaxValue(), true, false, next, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        offer = engine::GameObject::Create("MenuView")->AddComponent<FreeCharacterOffer>();
-        offer->FreeCharactersPopup = popup;
-        for (int id = 0; id < CharacterCount; ++id) offer->CharacterImgSprites.push_back(PortraitKey(id));
-        offer->SetServices(&services);
-        popup->gameObject()->SetActive(false);
-        services.player.Cups = c.cups;
-        services.player.FreeCharactersEvery36hTime = c.time;
-        services.adLoaded = c.ad;
-        services.saves = 0;
-        EXPECT_EQ(offer->CheckFreeCharacters(), c.opens);
-        EXPECT_EQ(services.player.FreeCharactersEvery36hTime, c.after);
-        EXPECT_EQ(services.saves, c.saves);
-        Run(0.1);
-        EXPECT_EQ(PopupShown(), c.opens);
-        EXPECT_EQ(offer->freeCharRtyesLeft, c.opens ? 2 : 0);
-        engine::Object::Destroy(offer->gameObject());
-        Run(0.05);
-    }
-}
-
-TEST_F(FreeCharacterOfferTest, ATimeFarAheadWaitsOnePeriodAndNoMore) {
-    services.player.FreeCharactersEvery36hTime = DateTime(9999, 12, 31, 0, 0, 0, platform::DateTimeKind::Local);
-    // A visit every day: the first brings the time back to 120 hours ahead, the sixth is past it.
-    for (int visit = 0; visit < 5; ++visit) {
-        EXPECT_FALSE(offer->CheckFreeCharacters()) << visit;
-        services.now = services.now.AddHours(24);
-    }
-    EXPECT_FALSE(offer->CheckFreeCharacters());
-    services.now = services.now.AddMinutes(1);
-    EXPECT_TRUE(offer->CheckFreeCharacters());
-    // Opened once, the next opening is a whole period away again: visits in between do not open it.
-    Run(0.1);
-    offer->OnFreeCharCloseClick();
-    Run(2.0);
-    services.now = services.now.AddHours(119);
-    EXPECT_FALSE(offer->CheckFreeCharacters());
-    services.now = services.now.AddHours(2);
-    EXPECT_TRUE(offer->CheckFreeCharacters());
-}
 
 TEST_F(FreeCharacterOfferTest, TwoRerollsByAdEachShowingAnotherCharacter) {
     services.player.UnlockedCharacters = NewList<int>({0, 1, 2, 3, 4, 9});
@@ -166,7 +94,7 @@ TEST_F(FreeCharacterOfferTest, TwoRerollsByAdEachShowingAnotherCharacter) {
     EXPECT_EQ(services.ads.size(), 2u);
     EXPECT_EQ(offer->freeCharRtyesLeft, 0);
     EXPECT_EQ(offer->freeCharId, shown);
-    EXPECT_EQ(services.saves, 1);  // the step's own save; re-rolls change nothing stored
+    EXPECT_EQ(services.saves, 0);  // re-rolls change nothing stored
 }
 
 TEST_F(FreeCharacterOfferTest, AnAdReportThatComesTwiceRerollsOnce) {
@@ -195,7 +123,7 @@ TEST_F(FreeCharacterOfferTest, TheClaimGrantsOnePlayOnceAndTheChainGoesOnAfterTh
     offer->OnFreeCharCloseClick();
     offer->OnFreeCharCloseClick();
     EXPECT_EQ(Plays(id), 3);
-    EXPECT_EQ(services.saves, 2);  // the step's, then the claim's
+    EXPECT_EQ(services.saves, 1);
     EXPECT_EQ(offer->previousFreeCharId, -1);
     Run(2.0);
     EXPECT_EQ(animCompletes, 1);
@@ -207,7 +135,7 @@ TEST_F(FreeCharacterOfferTest, TheClaimGrantsOnePlayOnceAndTheChainGoesOnAfterTh
     offer->OnFreeCharWatchAdClick();
     Run(2.0);
     EXPECT_EQ(Plays(id), 3);
-    EXPECT_EQ(services.saves, 2);
+    EXPECT_EQ(services.saves, 1);
     EXPECT_EQ(animCompletes, 1);
     EXPECT_TRUE(services.ads.empty());
 }
@@ -228,7 +156,7 @@ TEST_F(FreeCharacterOfferTest, AnAdReportAfterTheClaimDrawsNothing) {
 
 TEST_F(FreeCharacterOfferTest, APortraitThatFailsToLoadOpensNothingAndSaysSo) {
     for (int id = 0; id < CharacterCount; ++id) engine::Assets::System().failingKeys.push_back(PortraitKey(id));
-    ASSERT_TRUE(offer->CheckFreeCharacters());
+    ASSERT_TRUE(offer->StartOffer(2));
     Run(0.2);
     EXPECT_FALSE(PopupShown());
     EXPECT_FALSE(offer->isOffered());
@@ -236,8 +164,8 @@ TEST_F(FreeCharacterOfferTest, APortraitThatFailsToLoadOpensNothingAndSaysSo) {
     // Nothing offered: a claim grants nothing.
     offer->OnFreeCharCloseClick();
     EXPECT_FALSE(services.player.AvailableCharacters && services.player.AvailableCharacters->Count() > 0);
-    // The time was moved on when the step opened: the next visit does not try again at once.
-    EXPECT_FALSE(offer->CheckFreeCharacters());
+    // Nothing is on screen: the offer may open again.
+    EXPECT_TRUE(offer->StartOffer(2));
 }
 
 TEST_F(FreeCharacterOfferTest, ARerollWhosePortraitFailsKeepsThePopupWithAnEmptyPortrait) {
@@ -254,7 +182,7 @@ TEST_F(FreeCharacterOfferTest, ARerollWhosePortraitFailsKeepsThePopupWithAnEmpty
 
 TEST_F(FreeCharacterOfferTest, AMenuGoneWhileThePortraitLoadsLeavesNothingBehind) {
     engine::Assets::System().latency = 0.5;
-    ASSERT_TRUE(offer->CheckFreeCharacters());
+    ASSERT_TRUE(offer->StartOffer(2));
     Run(0.1);
     ASSERT_TRUE(offer->isLoading());
     engine::Object::Destroy(offer->gameObject());
