@@ -1,5 +1,7 @@
 #include "menu/characters/BonusCharacterPopup.h"
 
+#include "menu/grants/CharacterFly.h"
+
 #include "menu/common/MenuHub.h"
 
 namespace vq {
@@ -7,7 +9,8 @@ namespace vq {
 void BonusCharacterPopup::Open(engine::GameObject* endPoint) {
     EndPoint = endPoint;
     gameObject()->SetActive(true);
-    // Undoes the grey of an earlier grant in this menu visit.
+    // Undoes the grey of an earlier grant in this menu visit and forgets its copies.
+    if (auto* fly = GetComponent<CharacterFly>()) fly->ResetLook();
     if (Character) Character->SetColor(engine::Color::white());
     granted_ = false;
 }
@@ -24,8 +27,16 @@ void BonusCharacterPopup::OnOkBtnClick() {
 }
 
 bool BonusCharacterPopup::ShowAnim() {
-    OnAnimEnd();  // DEV: the character fly comes here
-    return true;
+    auto* fly = GetComponent<CharacterFly>();
+    engine::Ref<BonusCharacterPopup> self = this;
+    if (fly && Character) {
+        fly->Character = Character->gameObject();
+        fly->EndPoint = EndPoint;
+        if (fly->ShowAnim([self] { if (auto* popup = self.get()) popup->OnAnimEnd(); })) return true;
+    }
+    // Without a fly the grant still ends as after one.
+    OnAnimEnd();
+    return false;
 }
 
 void BonusCharacterPopup::OnAnimEnd() {

@@ -9,8 +9,9 @@ namespace vq {
 bool FreeCharacterOffer::StartOffer(int rerolls) {
     if (loading_ || offered_ || !Services().Player1()) return false;
     freeCharRtyesLeft = rerolls;
+    // The draw runs at once, up to the portrait's load: an offer with nothing to draw ends here.
     StartCoroutine(LoadFreeCharactersPopup());
-    return true;
+    return loading_;
 }
 
 engine::Routine FreeCharacterOffer::LoadFreeCharactersPopup() {
@@ -37,6 +38,7 @@ engine::Routine FreeCharacterOffer::LoadFreeCharactersPopup() {
     if (currentCharacterImgSprites.Status() != engine::AsyncOperationStatus::Succeeded) {
         engine::Debug::LogError("Free character: the portrait of character " + std::to_string(freeCharId) +
                                 " failed to load.");
+        if (!offered_) NotOpened.Invoke();
         co_return;
     }
     if (!FreeCharactersPopup) co_return;

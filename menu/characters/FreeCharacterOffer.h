@@ -12,6 +12,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/fx/Sprite.h"
 #include "menu/characters/CharacterGrantServices.h"
@@ -33,8 +34,11 @@ public:
     /// Re-rolls left (spelled so).
     int freeCharRtyesLeft = 0;
 
+    /// Raised when an offer that was started cannot show: its portrait failed to load.
+    engine::Event<> NotOpened;
+
     /// Opens the offer with this many re-rolls (the chain's step, and the menu's debug panel with 2); false when
-    /// an offer is already loading or on screen, or there is no profile.
+    /// an offer is already loading or on screen, there is no profile or the profile holds no character to offer.
     bool StartOffer(int rerolls);
     /// Draws a character, loads its portrait and opens the popup (or shows the new portrait in it).
     engine::Routine LoadFreeCharactersPopup();

@@ -1,5 +1,7 @@
 #include "menu/characters/FreeCharactersEvery36hPopup.h"
 
+#include "menu/grants/CharacterFly.h"
+
 namespace vq {
 namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -16,9 +18,18 @@ void FreeCharactersEvery36hPopup::Open(bool isStore, int trys) {
 }
 
 bool FreeCharactersEvery36hPopup::ShowCharacterAnim(engine::Component* runner) {
-    if (isAnimActive || !runner) return false;
+    if (isAnimActive) return false;
     isAnimActive = true;
-    OnAnimEnd();  // DEV: the character fly comes here
+    auto* fly = GetComponent<CharacterFly>();
+    engine::Ref<FreeCharactersEvery36hPopup> self = this;
+    if (fly && Character) {
+        fly->Character = Character->gameObject();
+        fly->EndPoint = EndPos;
+        if (fly->ShowCharacterAnim([self] { if (auto* popup = self.get()) popup->OnAnimEnd(); }, runner)) return true;
+    }
+    // No fly can start (the popup was built without one, or its runner is hidden): the grant is made, so the
+    // popup still ends as after a fly.
+    OnAnimEnd();
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/Debug.h"
 #include "app/shell/LevelTable.h"
 #include "engine/core/PlayerPrefs.h"
+#include "menu/characters/BonusCharacterPopup.h"
+#include "menu/characters/FreeCharacterOffer.h"
 #include "menu/common/MenuHub.h"
 #include "menu/common/ScreenCalls.h"
 #include "menu/view/MenuView.h"
@@ -31,6 +33,10 @@ bool MenuView::IsChainPopupShown(const KeyedPopup* except) const {
     for (const KeyedPopup* p : {&levelUpPopup, &bonusCharacterPopup, &weekendPiggyPopup, &threeAdsPopup,
                                 &coinDropMachine})
         if (p != except && (p->loading || p->Shown())) return true;
+    // The free-character offer while its portrait loads or it waits for its claim.
+    if (const auto* offer = gameObject()->GetComponent<FreeCharacterOffer>();
+        offer && (offer->isLoading() || offer->isOffered()))
+        return true;
     return LeaguesReadyPopup && LeaguesReadyPopup->activeInHierarchy();
 }
 
@@ -168,11 +174,9 @@ void MenuView::TEST_ResetCoinDropMachine() {
 bool MenuView::CheckBonusCharacters() {
     Player* p = MenuHub::Player1();
     if (!p || !Rules::NeedsBonusCharacters(*p)) return false;
-    // The bonus character popup's own component plugs its opening in here once it is part of the game; until
-    // then the key loads nothing and the step is skipped.
     OpenByKey(bonusCharacterPopup,
-              {[](engine::GameObject&) -> std::function<void()> { return {}; },
-               [](engine::GameObject& go) { go.SetActive(true); }},
+              Opening<BonusCharacterPopup>(&BonusCharacterPopup::OnCLose, &MenuView::OnBonusCharacterPopupClose,
+                                           [this](BonusCharacterPopup& popup) { popup.Open(CupsGO.get()); }),
               ChainStep::BonusCharacters);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "menu/characters/BonusCharacterPopup.h"
 #include "menu/characters/FreeCharacterOffer.h"
 #include "menu/characters/FreeCharactersEvery36hPopup.h"
+#include "menu/grants/CharacterFly.h"
 #include "menu/view/MenuView.h"
 #include "scenes/menu/Bindings.h"
 #include "scenes/menu/MenuSceneParts.h"
@@ -35,17 +36,21 @@ engine::GameObject* BuildBonusCharacterPopup() {
     ui::Label("Title", frame, {800, 90}, {0, 460}, "BONUS CHARACTER", 60, c::Ink);
     ui::Label("Text", frame, {800, 70}, {0, 380}, "3 FREE PLAYS", 46, c::Green);
     Rays(frame, {0, 60}, 580);
+    engine::Image* portrait =
+        ui::Picture("Character", frame, {400, 400}, {0, 60}, CharacterPortrait(BonusCharacterPopup::CharacterId));
+    popup->Character = portrait;
     // The copies are made over the portrait and gather at three points around it.
     engine::RectTransform* copies = ui::Box("Parent", frame, {860, 1100});
-    engine::Image* portrait = ui::Picture("Character", frame, {400, 400}, {0, 60}, CharacterPortrait(BonusCharacterPopup::CharacterId));
-    popup->Character = portrait;
     engine::RectTransform* starts[] = {Point("StartPoint0", copies, {-250, 140}), Point("StartPoint1", copies, {0, 230}),
                                        Point("StartPoint2", copies, {250, 140})};
     auto* effect = Point("Effect", frame, {0, 60})->gameObject()->AddComponent<engine::ParticleSystem>();
     effect->main().playOnAwake = false;
     effect->main().loop = false;
-    (void)starts;
-    (void)effect;
+    auto* fly = root->AddComponent<CharacterFly>();
+    fly->Character = portrait->gameObject();
+    fly->Parent = copies->gameObject();
+    for (std::size_t i = 0; i < fly->StartPoints.size(); ++i) fly->StartPoints[i] = starts[i]->gameObject();
+    fly->Effect = effect;
     ui::Button("OkBtn", frame, {360, 110}, {0, -400}, "OK", c::Green, Call(popup, &BonusCharacterPopup::OnOkBtnClick),
                popup, 48);
     return root;
@@ -82,6 +87,14 @@ FreeCharacterOffer* BuildFreeCharacterOffer(engine::RectTransform* root, MenuVie
     popup->Character = portrait;
     // The portrait flies down to the home tab, where the character is played.
     popup->EndPos = Point("EndPos", root, {0, -880})->gameObject();
+    auto* fly = popupRoot->AddComponent<CharacterFly>();
+    fly->Character = portrait->gameObject();
+    fly->EndPoint = popup->EndPos;
+    // The chain opens the offer, and runs again once its claim's fly has ended (or its portrait failed to load).
+    engine::Ref<FreeCharacterOffer> ref = offer;
+    view->OpenFreeCharacterOffer = [ref](int rerolls) { return ref && ref->StartOffer(rerolls); };
+    popup->AnimComplete.Add(view, &MenuView::CheckPopups);
+    offer->NotOpened.Add(view, &MenuView::CheckPopups);
 
     ui::Button("ClaimBtn", periodic, {360, 110}, {0, -300}, "CLAIM", c::Green,
                Call(offer, &FreeCharacterOffer::OnFreeCharCloseClick), offer, 48);

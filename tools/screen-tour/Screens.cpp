@@ -12,6 +12,7 @@
 #include "match_view/results/EndGamePopup.h"
 #include "platform/time/DateTime.h"
 #include "menu/characters/ChooseCharacterItem.h"
+#include "menu/characters/FreeCharacterOffer.h"
 #include "menu/view/MenuView.h"
 #include "app/shell/LevelTable.h"
 #include "services/ads/AdsService.h"
@@ -343,6 +344,37 @@ const std::vector<Screen>& Screens() {
              hub->SaveProfileData();
              if (!t.TapLabel("COLLECT")) return std::string("no COLLECT on the piggy bank");
              return ChainPopup(t, "WATCH 3 ADS", "three-ads popup after the piggy bank");
+         }},
+        {"chain-bonus-character",
+         [](Tour& t) {
+             // Out of coins and out of plays, and the free character's time come: closing the three-ads popup
+             // brings the bonus character first.
+             ApplicationController* hub = ApplicationController::Instance();
+             hub->Player1->Coins = 10;
+             if (hub->Player1->AvailableCharacters)
+                 for (auto& [id, plays] : *hub->Player1->AvailableCharacters) plays = 0;
+             hub->Player1->FreeCharactersEvery36hTime = platform::DateTime::Now().AddHours(-1);
+             hub->SaveProfileData();
+             if (!t.TapLabel("CLOSE")) return std::string("no CLOSE on the three-ads popup");
+             return ChainPopup(t, "BONUS CHARACTER", "bonus character popup after the three-ads popup");
+         }},
+        {"chain-free-character",
+         [](Tour& t) {
+             AdsService* ads = AdsService::Instance();
+             if (!ads || !t.Until([&] { return ads->IsRewardedAdLoaded(); }, 20)) return std::string("no rewarded ad");
+             if (!t.TapObject("OkBtn")) return std::string("no OK on the bonus character popup");
+             return ChainPopup(t, "FREE CHARACTER", "free character offer after the bonus character");
+         }},
+        {"chain-free-character-reroll",
+         [](Tour& t) {
+             // The re-roll plays a rewarded ad to its end, then shows another character.
+             auto* offer = t.game().engine().FindFirstActive<FreeCharacterOffer>();
+             if (!offer) return std::string("no free character offer");
+             if (!t.TapLabel("ANOTHER")) return std::string("no re-roll button on the free character offer");
+             bool drawn = t.Until(
+                 [&] { return offer->freeCharRtyesLeft == 1 && offer->isOffered() && !offer->isLoading(); }, 20);
+             t.Settle(0.8);
+             return Need(drawn && t.Label("FREE CHARACTER"), "no second character after the re-roll's ad");
          }},
     };
     return screens;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "menu/characters/FreeCharacterOffer.h"
 #include "menu/characters/FreeCharactersEvery36hPopup.h"
+#include "menu/grants/CharacterFly.h"
 
 using namespace vq;
 using namespace vq::testing;
@@ -25,6 +26,7 @@ protected:
         popup->EndPos = engine::GameObject::Create("EndPos");
         popup->AdsBtn = engine::GameObject::Create("AdsBtn", go->transform());
         popup->AdsBtnTxt = engine::GameObject::Create("AdsBtnTxt", go->transform())->AddComponent<engine::Text>();
+        go->AddComponent<CharacterFly>();
         popup->SetServices(&services);
         popup->AnimComplete.Add([this] { ++animCompletes; });
         go->SetActive(false);
@@ -140,6 +142,26 @@ TEST_F(FreeCharacterOfferTest, TheClaimGrantsOnePlayOnceAndTheChainGoesOnAfterTh
     EXPECT_TRUE(services.ads.empty());
 }
 
+TEST_F(FreeCharacterOfferTest, ThePortraitFliesOnTheMenusObjectAndComesBackToItsPlace) {
+    OpenOffer();
+    engine::Transform* portrait = popup->Character->transform();
+    offer->OnFreeCharCloseClick();
+    EXPECT_TRUE(popup->isAnimActive);
+    Run(0.8);
+    EXPECT_LT(portrait->localScale().x, 1.0f);  // flying and shrinking
+    // The popup hidden mid-flight does not cut the fly short: it runs on the menu's object.
+    popup->gameObject()->SetActive(false);
+    Run(0.4);
+    EXPECT_EQ(animCompletes, 0);  // 0.4 s wait and 0.9 s of flight
+    Run(0.2);
+    EXPECT_EQ(animCompletes, 1);
+    EXPECT_FALSE(popup->isAnimActive);
+    EXPECT_EQ(portrait->localScale(), (engine::Vector3{1.2f, 1.2f, 1.2f}));
+    EXPECT_EQ(portrait->localPosition(), (engine::Vector3{15, 3, 0}));
+    Run(1.0);
+    EXPECT_EQ(animCompletes, 1);
+}
+
 TEST_F(FreeCharacterOfferTest, AnAdReportAfterTheClaimDrawsNothing) {
     OpenOffer();
     offer->OnFreeCharWatchAdClick();
@@ -156,16 +178,30 @@ TEST_F(FreeCharacterOfferTest, AnAdReportAfterTheClaimDrawsNothing) {
 
 TEST_F(FreeCharacterOfferTest, APortraitThatFailsToLoadOpensNothingAndSaysSo) {
     for (int id = 0; id < CharacterCount; ++id) engine::Assets::System().failingKeys.push_back(PortraitKey(id));
+    int notOpened = 0;
+    offer->NotOpened.Add([&] { ++notOpened; });
     ASSERT_TRUE(offer->StartOffer(2));
     Run(0.2);
     EXPECT_FALSE(PopupShown());
     EXPECT_FALSE(offer->isOffered());
     EXPECT_TRUE(log.Contains("failed to load"));
+    EXPECT_EQ(notOpened, 1) << "whoever asked for the offer hears that it did not open";
     // Nothing offered: a claim grants nothing.
     offer->OnFreeCharCloseClick();
     EXPECT_FALSE(services.player.AvailableCharacters && services.player.AvailableCharacters->Count() > 0);
     // Nothing is on screen: the offer may open again.
     EXPECT_TRUE(offer->StartOffer(2));
+}
+
+TEST_F(FreeCharacterOfferTest, AProfileWithNothingToOfferDoesNotOpenAndSaysSo) {
+    services.player.UnlockedCharacters = NewList<int>({-1, 40});
+    services.player.FreeUnlockedCharactersReceived = nullptr;
+    EXPECT_FALSE(offer->StartOffer(2));
+    Run(0.2);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_TRUE(log.Contains("no character to offer"));
+    offer->OnFreeCharCloseClick();
+    EXPECT_FALSE(services.player.AvailableCharacters && services.player.AvailableCharacters->Count() > 0);
 }
 
 TEST_F(FreeCharacterOfferTest, ARerollWhosePortraitFailsKeepsThePopupWithAnEmptyPortrait) {

@@ -10,6 +10,8 @@
 #include "MenuSceneFixture.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/ui/Slider.h"
+#include "menu/characters/FreeCharacterOffer.h"
+#include "menu/common/MenuHub.h"
 #include "menu/rewards/LevelUpPopup.h"
 #include "menu/rewards/ThreeAdsPopup.h"
 #include "menu/rewards/WeekendPiggyPopup.h"
@@ -49,6 +51,8 @@ protected:
     /// The chain popup showing, by name ("" when none).
     using MenuSceneTest::Shown;
     std::string ShownPopup() {
+        if (View().bonusCharacterPopup.Shown()) return "BonusCharacterPopup";
+        if (auto* free = eng.FindFirstActive<FreeCharactersEvery36hPopup>()) return free->gameObject()->name;
         if (View().levelUpPopup.Shown()) return "LevelUpPopup";
         if (View().threeAdsPopup.Shown()) return "ThreeAdsPopup";
         if (View().weekendPiggyPopup.Shown()) return "WeekendPiggyPopup";
@@ -95,7 +99,7 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
              P1().Coins = 19;
              for (auto& [id, plays] : *P1().AvailableCharacters) plays = 0;
          },
-         "", "\"BonusCharacterPopup\" did not load"},
+         "BonusCharacterPopup", ""},
         {"level up",
          [this] {
              levelFromStartUp = false;
@@ -115,10 +119,11 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
          [this] {
              P1().Cups = 20;
              StartLeague();
+             P1().UnlockedCharacters = NewList<int>({0, 1, 2, 3});
              P1().FreeCharactersEvery36hTime = Now().AddHours(-1);
              LoadAd();
          },
-         "", "no free-character offer"},
+         "FreeCharactersPopup", ""},
         {"weekend piggy bank",
          [this] {
              P1().WeekendPiggyData.Date = DateTime::Today().AddDays(-3);
@@ -163,7 +168,17 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
         }
         // What each popup pays, and that its close runs the chain again without anything more to show.
         const int coins = P1().Coins;
-        if (c.opens == "LevelUpPopup") {
+        if (c.opens == "BonusCharacterPopup") {
+            Tap(Control(View().bonusCharacterPopup, "OkBtn"));
+            EXPECT_EQ(MenuHub::PlaysLeft(P1(), 3), 3);
+            Run(1.5);
+        } else if (c.opens == "FreeCharactersPopup") {
+            auto* free = eng.FindFirstActive<FreeCharactersEvery36hPopup>();
+            const int id = View().gameObject()->GetComponent<FreeCharacterOffer>()->freeCharId;
+            Tap(Child(free->gameObject(), "ClaimBtn"));
+            EXPECT_EQ(MenuHub::PlaysLeft(P1(), id), id < 4 ? 2 : 1);
+            Run(1.5);
+        } else if (c.opens == "LevelUpPopup") {
             EXPECT_EQ(P1().Level, 3);
             Tap(Control(View().levelUpPopup, "CollectBtn"));
             Run(3.0);
