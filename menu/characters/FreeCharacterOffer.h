@@ -1,9 +1,9 @@
 #pragma once
 // The free-character offer of the menu: one free play of a character the player has, drawn with odds that lean
 // toward the rarer characters as the re-rolls run out. The menu's popup chain opens it every 120 hours for a
-// player with 20 trophies or more while a rewarded ad is loaded. Up to two re-rolls, each paid with a rewarded ad and never showing
-// the character just shown; the claim grants one play, saves and flies the portrait, after which the popup
-// raises its AnimComplete.
+// player with 20 trophies or more while a rewarded ad is loaded. Up to two re-rolls, each paid with a rewarded
+// ad and never showing the character just shown; the claim grants one play, saves and flies the portrait,
+// after which the popup raises its AnimComplete.
 //
 // It sits on the menu screen's object, so the character fly it starts outlives the popup's hiding.
 

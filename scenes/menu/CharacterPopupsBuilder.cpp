@@ -41,7 +41,8 @@ engine::GameObject* BuildBonusCharacterPopup() {
     popup->Character = portrait;
     // The copies are made over the portrait and gather at three points around it.
     engine::RectTransform* copies = ui::Box("Parent", frame, {860, 1100});
-    engine::RectTransform* starts[] = {Point("StartPoint0", copies, {-250, 140}), Point("StartPoint1", copies, {0, 230}),
+    engine::RectTransform* starts[] = {Point("StartPoint0", copies, {-250, 140}),
+                                       Point("StartPoint1", copies, {0, 230}),
                                        Point("StartPoint2", copies, {250, 140})};
     auto* effect = Point("Effect", frame, {0, 60})->gameObject()->AddComponent<engine::ParticleSystem>();
     effect->main().playOnAwake = false;
@@ -58,28 +59,30 @@ engine::GameObject* BuildBonusCharacterPopup() {
 
 }  // namespace
 
-void RegisterBonusCharacterPopup() { engine::Templates::Register(BonusCharacterPopupKey, [] { return BuildBonusCharacterPopup(); }); }
+void RegisterBonusCharacterPopup() {
+    engine::Templates::Register(BonusCharacterPopupKey, [] { return BuildBonusCharacterPopup(); });
+}
 
 FreeCharacterOffer* BuildFreeCharacterOffer(engine::RectTransform* root, MenuView* view) {
-    engine::RectTransform* frame = ui::Popup("FreeCharactersPopup", root, {860, 1240}, c::Panel);
+    engine::RectTransform* frame = ui::Popup("FreeCharactersPopup", root, {860, 1260}, c::Panel);
     engine::GameObject* popupRoot = ui::PopupRoot(frame);
     auto* popup = popupRoot->AddComponent<FreeCharactersEvery36hPopup>();
     auto* offer = view->gameObject()->AddComponent<FreeCharacterOffer>();
     offer->FreeCharactersPopup = popup;
     for (int id = 0; id < DataAssets::CharacterCount; ++id) offer->CharacterImgSprites.push_back(CharacterImageKey(id));
 
-    engine::RectTransform* periodic = ui::Box("FreeCharacteItems", frame, {860, 1240});
-    engine::RectTransform* store = ui::Box("StoreItems", frame, {860, 1240});
+    engine::RectTransform* periodic = ui::Box("FreeCharacteItems", frame, {860, 1260});
+    engine::RectTransform* store = ui::Box("StoreItems", frame, {860, 1260});
     popup->FreeCharacteItems = periodic->gameObject();
     popup->StoreItems = store->gameObject();
     for (engine::RectTransform* items : {periodic, store}) {
-        ui::Label("Title", items, {800, 90}, {0, 570}, items == periodic ? "FREE CHARACTER" : "CHARACTER BONUS", 60,
+        ui::Label("Title", items, {800, 90}, {0, 550}, items == periodic ? "FREE CHARACTER" : "CHARACTER BONUS", 60,
                   c::Ink);
-        ui::Label("Text", items, {800, 70}, {0, 480}, "1 FREE PLAY", 46, c::Green);
+        ui::Label("Text", items, {800, 70}, {0, 460}, "1 FREE PLAY", 46, c::Green);
     }
-    Rays(frame, {0, 150}, 600);
+    Rays(frame, {0, 130}, 600);
     // The portrait rests a little off its holder's middle, enlarged; the fly puts it back there.
-    engine::RectTransform* holder = ui::Box("CharacterHolder", frame, {400, 400}, {0, 150});
+    engine::RectTransform* holder = ui::Box("CharacterHolder", frame, {400, 400}, {0, 130});
     engine::Image* portrait = ui::Panel("Character", holder, {400, 400}, {}, engine::Color::white());
     portrait->SetPreserveAspect(true);
     portrait->transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
@@ -96,14 +99,15 @@ FreeCharacterOffer* BuildFreeCharacterOffer(engine::RectTransform* root, MenuVie
     popup->AnimComplete.Add(view, &MenuView::CheckPopups);
     offer->NotOpened.Add(view, &MenuView::CheckPopups);
 
-    ui::Button("ClaimBtn", periodic, {360, 110}, {0, -300}, "CLAIM", c::Green,
+    ui::Button("ClaimBtn", periodic, {360, 110}, {0, -320}, "CLAIM", c::Green,
                Call(offer, &FreeCharacterOffer::OnFreeCharCloseClick), offer, 48);
-    engine::Button* ads = ui::Button("AdsBtn", periodic, {560, 110}, {0, -450}, "", c::Orange,
+    engine::Button* ads = ui::Button("AdsBtn", periodic, {560, 110}, {0, -470}, "", c::Orange,
                                      Call(offer, &FreeCharacterOffer::OnFreeCharWatchAdClick), offer);
     popup->AdsBtn = ads->gameObject();
     ui::Picture("AdIcon", ui::Rect(ads), {90, 70}, {-210, 0}, "Menu/AdVideo");
     ui::Label("Caption", ui::Rect(ads), {300, 90}, {-20, 0}, "ANOTHER", 40, ui::CaptionOn(c::Orange));
-    popup->AdsBtnTxt = ui::Label("AdsBtnTxt", ui::Rect(ads), {150, 90}, {190, 0}, "2 LEFT", 36, ui::CaptionOn(c::Orange));
+    popup->AdsBtnTxt =
+        ui::Label("AdsBtnTxt", ui::Rect(ads), {150, 90}, {190, 0}, "2 LEFT", 36, ui::CaptionOn(c::Orange));
     return offer;
 }
 

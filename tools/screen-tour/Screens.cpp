@@ -355,6 +355,8 @@ const std::vector<Screen>& Screens() {
                  for (auto& [id, plays] : *hub->Player1->AvailableCharacters) plays = 0;
              hub->Player1->FreeCharactersEvery36hTime = platform::DateTime::Now().AddHours(-1);
              hub->SaveProfileData();
+             if (MenuView* view = MenuView::Instance(); view && view->HeaderFooterElements)
+                 view->HeaderFooterElements->UpdateCoinsText(false);
              if (!t.TapLabel("CLOSE")) return std::string("no CLOSE on the three-ads popup");
              return ChainPopup(t, "BONUS CHARACTER", "bonus character popup after the three-ads popup");
          }},
