@@ -15,6 +15,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 /// Hands Bullet the pose a kinematic object is to have at the end of the coming step.
 struct KinematicMotion : btMotionState {
@@ -23,14 +24,23 @@ struct KinematicMotion : btMotionState {
     void setWorldTransform(const btTransform&) override {}
 };
 
-struct PhysicsBody {
+/// The fields every step reads for every body come first, in one cache line.
+struct alignas(64) PhysicsBody {
     GameObject* owner = nullptr;
-    /// The rigidbody this object moves with (its own body, or a trigger following it); none when static.
-    Rigidbody* rigidbody = nullptr;
+    /// The owner's transform (an object keeps its transform for life).
+    Transform* transform = nullptr;
+    /// The placement stamp when they were last found to agree: an unchanged transform needs no second look.
+    std::uint64_t agreedAt = 0;
+    /// The transform's pose when the body and the transform last agreed.
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    int layer = 0;
     bool drives = false;   ///< the rigidbody's own body
     bool dynamic = false;  ///< simulated (a non-kinematic rigidbody's own body)
     bool trigger = false;  ///< overlaps only
-    int layer = 0;
+    /// The rigidbody this object moves with (its own body, or a trigger following it); none when static.
+    Rigidbody* rigidbody = nullptr;
+    Vector3 preStepVelocity;
     /// In the order of the shape's children.
     std::vector<Collider*> colliders;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
@@ -39,12 +49,6 @@ struct PhysicsBody {
     std::unique_ptr<btRigidBody> body;
     /// World scale the shapes were built for.
     Vector3 scale;
-    /// The transform's pose when the body and the transform last agreed.
-    Vector3 syncedPosition;
-    Quaternion syncedRotation;
-    /// The placement stamp when they were last found to agree: an unchanged transform needs no second look.
-    std::uint64_t agreedAt = 0;
-    Vector3 preStepVelocity;
 };
 
 }  // namespace engine

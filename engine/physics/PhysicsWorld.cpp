@@ -127,8 +127,7 @@ PhysicsWorld::PhysicsWorld()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       filter_(std::make_unique<OverlapFilter>(this)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -236,6 +235,7 @@ void PhysicsWorld::Build(GameObject* go, std::vector<Collider*> colliders, Rigid
     PhysicsBody& b = *body;
     Transform* t = go->transform();
     b.owner = go;
+    b.transform = t;
     b.rigidbody = rb;
     b.drives = drives;
     b.dynamic = drives && !rb->isKinematic_;
@@ -430,27 +430,40 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::SyncIn(float dt) {
-    // Changes the objects show only in their fields: layer and world scale.
+    // Changes the objects show only in their fields: layer and world scale. Whether a placement up each body's
+    // chain changed is looked up once here and used again below, unless a body was rebuilt in between.
     std::vector<GameObject*> stale;
-    for (auto& b : bodies_) {
-        bool layerChanged = b->owner->layer != b->layer &&
-                            !(b->layer == 0 && (b->owner->layer < 0 || b->owner->layer >= 32));
-        const Transform* t = b->owner->transform();
-        bool rescaled = t->PlacementChangedSince(b->agreedAt) && !Same(t->lossyScale(), b->scale);
-        if ((layerChanged || rescaled) && std::find(stale.begin(), stale.end(), b->owner) == stale.end())
-            stale.push_back(b->owner);
+    placementChanged_.resize(bodies_.size());
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        PhysicsBody& b = *bodies_[i];
+        bool layerChanged =
+            b.owner->layer != b.layer && !(b.layer == 0 && (b.owner->layer < 0 || b.owner->layer >= 32));
+        const Transform* t = b.transform;
+        const bool changed = t->PlacementChangedSince(b.agreedAt);
+        placementChanged_[i] = changed;
+        bool rescaled = changed && !Same(t->lossyScale(), b.scale);
+        if ((layerChanged || rescaled) && std::find(stale.begin(), stale.end(), b.owner) == stale.end())
+            stale.push_back(b.owner);
     }
     for (GameObject* go : stale) Refresh(go);
+    const bool rebuilt = !stale.empty();
 
     btVector3 g = ToBt(gravity_);
-    for (auto& bp : bodies_) {
-        PhysicsBody& b = *bp;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        PhysicsBody& b = *bodies_[i];
+        Transform* t = b.transform;
+        const bool changed = rebuilt ? t->PlacementChangedSince(b.agreedAt) : placementChanged_[i] != 0;
+        Rigidbody* rb = b.drives ? b.rigidbody : nullptr;
+        b.preStepVelocity = Vector3::zero();
+        // Nothing placed anew and nothing to drive: the body is still where the transform is. (The agreement
+        // stamp may stay as it is: with no change since it, a later change is newer than either.)
+        if (!changed && !b.dynamic && !(rb && rb->moveTarget_) && Finite(b.syncedPosition) &&
+            Finite(b.syncedRotation))
+            continue;
         btRigidBody* body = b.body.get();
-        Transform* t = b.owner->transform();
         // Unchanged since the body and the transform last agreed: still where the body is.
-        const bool unchanged = !t->PlacementChangedSince(b.agreedAt);
-        Vector3 pos = unchanged ? b.syncedPosition : t->position();
-        Quaternion rot = unchanged ? b.syncedRotation : t->rotation();
+        Vector3 pos = changed ? t->position() : b.syncedPosition;
+        Quaternion rot = changed ? t->rotation() : b.syncedRotation;
         bool moved = !Same(pos, b.syncedPosition) || !Same(rot, b.syncedRotation);
         bool agrees = true;
         if (moved && (!Finite(pos) || !Finite(rot))) {
@@ -458,9 +471,6 @@ void PhysicsWorld::SyncIn(float dt) {
             moved = false;
             agrees = false;
         }
-        btTransform pose(ToBt(rot), ToBt(pos));
-        Rigidbody* rb = b.drives ? b.rigidbody : nullptr;
-        b.preStepVelocity = Vector3::zero();
         if (b.dynamic) {
             if (rb->moveTarget_) {
                 btTransform to = body->getWorldTransform();
@@ -469,6 +479,7 @@ void PhysicsWorld::SyncIn(float dt) {
                 body->setInterpolationWorldTransform(to);
                 body->activate(true);
             } else if (moved) {
+                btTransform pose(ToBt(rot), ToBt(pos));
                 body->setWorldTransform(pose);
                 body->setInterpolationWorldTransform(pose);
                 body->activate(true);
@@ -485,10 +496,12 @@ void PhysicsWorld::SyncIn(float dt) {
             b.motion->pose = to;
             b.preStepVelocity = (*rb->moveTarget_ - FromBt(body->getWorldTransform().getOrigin())) / dt;
         } else if (moved) {
+            btTransform pose(ToBt(rot), ToBt(pos));
             WakeTouching(body);
             body->setWorldTransform(pose);
             body->setInterpolationWorldTransform(pose);
             if (b.motion) b.motion->pose = pose;
+            if (!b.rigidbody) world_->StaticBodyMoved(body);
         }
         if (moved) {
             b.syncedPosition = pos;

@@ -12,6 +12,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Object.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
 
@@ -84,10 +85,10 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<Dispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<OverlapFilter> filter_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<DynamicsWorld> world_;
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     /// Bit j of entry i: layers i and j ignore each other.
@@ -96,6 +97,8 @@ private:
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::map<PairKey, PairState> pairs_;
     std::vector<PendingEvent> pendingExits_;
+    /// Per body, during a sync: whether a placement up its chain changed since the body and the transform agreed.
+    std::vector<char> placementChanged_;
 };
 
 }  // namespace engine

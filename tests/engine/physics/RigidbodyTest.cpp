@@ -23,6 +23,25 @@ TEST_F(PhysicsTest, BallDroppedOnBoxComesToRestOnIt) {
     EXPECT_LT(rb->velocity().magnitude(), 0.05f);
 }
 
+TEST_F(PhysicsTest, StaticCollidersMovedAfterTheWorldRanAreMetWhereTheyNowAre) {
+    // The world keeps a resting collider's bounds until it moves: a block put under the ball, its parent moved
+    // away from under another ball, must both be met at their new places.
+    Box("Floor", {0, 0, 0}, {8, 0.2f, 8});
+    auto* block = Box("Block", {3, 0.4f, 0}, {0.6f, 0.6f, 0.6f});
+    auto* stand = GameObject::Create("Stand");
+    auto* shelf = Box("Shelf", {0, 0, 0}, {0.6f, 0.6f, 0.6f});
+    shelf->transform()->SetParent(stand->transform(), false);
+    stand->transform()->SetPosition({-1, 0.4f, 0});
+    auto* first = Ball("First", {0, 2, 0});
+    auto* second = Ball("Second", {-1, 2, 0});
+    Steps(5);
+    block->transform()->SetPosition({0, 0.4f, 0});
+    stand->transform()->SetPosition({-3, 0.4f, 0});
+    Steps(150);
+    EXPECT_NEAR(first->transform()->position().y, 0.8f, 0.02f);
+    EXPECT_NEAR(second->transform()->position().y, 0.2f, 0.02f);
+}
+
 TEST_F(PhysicsTest, BallRestsOnATriangleMeshFloor) {
     auto* floor = GameObject::Create("Floor");
     floor->AddComponent<MeshCollider>()->SetTriangles({{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}},
