@@ -1,12 +1,21 @@
 #pragma once
 // Frame times gathered by a figure, and their percentiles.
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <vector>
 
 namespace vq::bench {
+
+/// Processor time this process used so far, in seconds: steadier than elapsed time on a loaded machine.
+inline double ProcessCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 class FrameTimes {
 public:

@@ -3,10 +3,12 @@
 // A derived class overrides the moments it handles; its handling replaces the base's.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -127,6 +129,12 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    /// The per-frame moments, as bits of `moments_`.
+    enum Moment : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllMoments = 7 };
+    /// The per-frame moments class T handles itself: the engine's passes leave a component out of the others.
+    template <class T>
+    static constexpr std::uint8_t MomentsOf();
+
     bool CallBound(const std::string& method);
     bool CallBound(std::string_view method, const std::any* argument);
 
@@ -144,6 +152,31 @@ private:
     bool enabledState_ = false;  ///< OnEnable delivered and OnDisable not yet
     bool destroyPending_ = false;
     bool isBehaviour_ = true;    ///< takes part in the per-frame moments
+    std::uint8_t moments_ = kAllMoments;  ///< of them, the ones its class handles (all unless known)
 };
+
+template <class T>
+constexpr std::uint8_t Component::MomentsOf() {
+    // A moment that no class between T and Component declares still names Component's own, empty one. One
+    // declared where it cannot be named from here counts as handled.
+    using Base = void (Component::*)();
+    std::uint8_t m = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::FixedUpdate), Base>) m |= kFixedUpdate;
+    } else {
+        m |= kFixedUpdate;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if (!std::is_same_v<decltype(&T::Update), Base>) m |= kUpdate;
+    } else {
+        m |= kUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::LateUpdate), Base>) m |= kLateUpdate;
+    } else {
+        m |= kLateUpdate;
+    }
+    return m;
+}
 
 }  // namespace engine

@@ -102,6 +102,7 @@ GameObject* Engine::NewObject(std::string name) {
 
 void Engine::Register(Component* c) {
     behaviours_.push_back(c);
+    AddToPasses(c, behaviours_.size() - 1);
     if (awakeBatch_ > 0) {
         pendingAwake_.emplace_back(c);
         return;
@@ -214,6 +215,7 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::ProcessDestroys() {
+    const std::uint64_t removalsBefore = behaviourRemovals_;
     // Timed destroys that are due join the queue.
     if (!timedDestroys_.empty()) {
         auto timed = std::move(timedDestroys_);
@@ -262,19 +264,36 @@ void Engine::ProcessDestroys() {
                 DestroyComponentNow(c);
                 behavioursDirty_ = true;
                 std::erase(behaviours_, c);
+                ++behaviourRemovals_;
                 auto& v = g->components_;
                 auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
                 if (it != v.end()) v.erase(it);
+                ++GameObject::structureStamp_;
             }
         }
         if (!goners.empty()) {
             std::erase_if(behaviours_, [](Component* c) { return c->gameObject_->freeing_; });
+            ++behaviourRemovals_;
             FreeObjects(goners);
         }
     }
+    if (behaviourRemovals_ != removalsBefore) RebuildPasses();
+}
+
+void Engine::AddToPasses(Component* c, std::size_t at) {
+    if (c->moments_ & Component::kFixedUpdate) fixedPass_.push_back({c, at});
+    if (!c->started_) startPass_.push_back({c, at});
+    if (c->moments_ & Component::kUpdate) updatePass_.push_back({c, at});
+    if (c->moments_ & Component::kLateUpdate) latePass_.push_back({c, at});
+}
+
+void Engine::RebuildPasses() {
+    for (auto* pass : {&fixedPass_, &startPass_, &updatePass_, &latePass_}) pass->clear();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) AddToPasses(behaviours_[i], i);
 }
 
 void Engine::FreeObjects(const std::vector<GameObject*>& goners) {
+    ++GameObject::structureStamp_;
     // Out of the live list first (the others keep creation order); objects destroyed by an OnDestroy of this
     // pass stay until the next pass has run their own OnDestroy.
     std::size_t kept = 0;
@@ -498,9 +517,22 @@ void Engine::RunLoad(const std::string& name) {
 // Frame driver ----------------------------------------------------------------------------------------
 
 template <class F>
-void Engine::ForEachBehaviour(std::size_t count, F&& f) {
-    // By position, not over a copy: the list only grows during a frame (it shrinks at its end).
-    for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) f(behaviours_[i]);
+void Engine::RunPass(const std::vector<PassEntry>& pass, PassStart start, F&& f) {
+    // By position, not over a copy: the lists only grow during a frame (they shrink in destroy passes). The
+    // components a pass leaves out would do nothing in it.
+    std::size_t from = 0;
+    if (behaviourRemovals_ == start.removals) {
+        for (std::size_t k = 0; k < start.entries; ++k) {
+            const PassEntry e = pass[k];
+            f(e.component);
+            if (behaviourRemovals_ != start.removals) {
+                from = e.at + 1;
+                break;
+            }
+        }
+        if (behaviourRemovals_ == start.removals) return;
+    }
+    for (std::size_t i = from; i < start.behaviours && i < behaviours_.size(); ++i) f(behaviours_[i]);
 }
 
 template <class Fn, class... A>
@@ -543,7 +575,7 @@ void Engine::Step(float dt) {
         t.inFixedStep = true;
         float saved = t.deltaTime;
         t.deltaTime = t.fixedDeltaTime;
-        ForEachBehaviour(behaviours_.size(), [&](Component* c) {
+        RunPass(fixedPass_, BeginPass(fixedPass_), [&](Component* c) {
             if (c->enabledState_ && !c->destroyPending_ && c->started_) Guarded([&] { c->FixedUpdate(); });
         });
         RunHooks(fixedHooks_, t.fixedDeltaTime);
@@ -555,20 +587,21 @@ void Engine::Step(float dt) {
 
     {
         // Components added by a Start wait for the next frame's updates, as those added by an Update do.
-        const std::size_t count = behaviours_.size();
-        ForEachBehaviour(count, [&](Component* c) {
+        const PassStart starts = BeginPass(startPass_), updates = BeginPass(updatePass_);
+        RunPass(startPass_, starts, [&](Component* c) {
             if (!c->started_ && c->enabledState_ && !c->destroyPending_) {
                 c->started_ = true;
                 Guarded([&] { c->Start(); });
             }
         });
-        ForEachBehaviour(count, [&](Component* c) {
+        RunPass(updatePass_, updates, [&](Component* c) {
             if (c->started_ && c->enabledState_ && !c->destroyPending_) Guarded([&] { c->Update(); });
         });
+        std::erase_if(startPass_, [](const PassEntry& e) { return e.component->started_; });
     }
     RunRoutines();
     RunInvokes();
-    ForEachBehaviour(behaviours_.size(), [&](Component* c) {
+    RunPass(latePass_, BeginPass(latePass_), [&](Component* c) {
         if (c->started_ && c->enabledState_ && !c->destroyPending_) Guarded([&] { c->LateUpdate(); });
     });
     RunHooks(lateHooks_);

@@ -178,9 +178,27 @@ private:
     void EndAwakeBatch();
     void RunLoad(const std::string& name);
 
-    // The frame's passes over the behaviours there were when the pass began (added ones wait a frame).
+    // The frame's passes over the behaviours there were when the pass began (added ones wait a frame). Each
+    // pass walks a list of its own, the behaviours (in their order) whose class handles its moment, or for
+    // starts the ones not started yet: the others would do nothing in it. Once behaviours are removed while a
+    // pass is under way, it goes on by position over the whole list from where it stands.
+    struct PassEntry {
+        Component* component;
+        /// Its place in `behaviours_`.
+        std::size_t at;
+    };
+    struct PassStart {
+        std::size_t entries, behaviours;
+        std::uint64_t removals;
+    };
+    PassStart BeginPass(const std::vector<PassEntry>& pass) const {
+        return {pass.size(), behaviours_.size(), behaviourRemovals_};
+    }
     template <class F>
-    void ForEachBehaviour(std::size_t count, F&& f);
+    void RunPass(const std::vector<PassEntry>& pass, PassStart start, F&& f);
+    void AddToPasses(Component* c, std::size_t at);
+    /// Makes the pass lists again from `behaviours_`, after removals.
+    void RebuildPasses();
     template <class Fn, class... A>
     void RunHooks(Hooks<Fn>& hooks, A... args);
     static std::size_t NewExtensionSlot();
@@ -208,6 +226,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;
     bool behavioursDirty_ = false;
+    std::vector<PassEntry> fixedPass_, startPass_, updatePass_, latePass_;
+    std::uint64_t behaviourRemovals_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<InvokeEntry> invokes_;
     std::uint64_t invokeOrder_ = 0;

@@ -8,6 +8,7 @@ namespace engine {
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
 
 GameObject::~GameObject() {
+    ++structureStamp_;
     // Components go first, the transform (always the first component) last.
     while (components_.size() > 1) components_.pop_back();
     components_.clear();
@@ -48,6 +49,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ++structureStamp_;
     Engine::Current().Register(raw);
 }
 
@@ -63,6 +65,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->act
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    ++GameObject::structureStamp_;
     if (!awoken_) return;
     Engine& e = Engine::Current();
     if (on && gameObject_->activeInHierarchy())

@@ -1,6 +1,7 @@
 #pragma once
 // Game objects: named, tagged, layered, active or not, with a transform and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::unique_ptr<T>(new T(std::forward<A>(args)...));
         T* raw = c.get();
+        static_cast<Component*>(raw)->moments_ = Component::MomentsOf<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -86,6 +88,10 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    /// Changes whenever an object gains or loses a component, a component is enabled or disabled, or an object
+    /// is moved to another parent or freed: what was looked up along the hierarchy holds while it stays the same.
+    static std::uint64_t StructureStamp() { return structureStamp_; }
+
 private:
     friend class Engine;
     friend class Component;
@@ -104,6 +110,8 @@ private:
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
+
+    static inline std::uint64_t structureStamp_ = 0;
 
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;

@@ -66,6 +66,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    ++GameObject::structureStamp_;
     Touch();
     if (worldPositionStays) {
         SetPosition(worldPos);

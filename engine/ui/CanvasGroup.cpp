@@ -5,7 +5,25 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = Mathf::Clamp01(a);
+    ++settingsStamp_;
+}
+
+void CanvasGroup::SetInteractable(bool on) {
+    interactable_ = on;
+    ++settingsStamp_;
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+    blocksRaycasts_ = on;
+    ++settingsStamp_;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+    ignoreParentGroups_ = on;
+    ++settingsStamp_;
+}
 
 namespace {
 /// Walks the enabled groups from the object upwards until one ignores its parents.

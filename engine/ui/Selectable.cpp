@@ -17,12 +17,47 @@ void Selectable::SetInteractable(bool on) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+    return interactable_ && isActiveAndEnabled() && GroupsAllowInteraction();
+}
+
+Selectable::Lookups& Selectable::Current() const {
+    const std::uint64_t structure = GameObject::StructureStamp(), groups = CanvasGroup::SettingsStamp();
+    if (!lookups_.known || lookups_.structure != structure || lookups_.groups != groups) {
+        lookups_ = {};
+        lookups_.structure = structure;
+        lookups_.groups = groups;
+        lookups_.known = true;
+    }
+    return lookups_;
+}
+
+bool Selectable::GroupsAllowInteraction() const {
+    Lookups& l = Current();
+    if (!l.groupsKnown) {
+        l.groupsAllow = CanvasGroup::AllowsInteraction(gameObject());
+        l.groupsKnown = true;
+    }
+    return l.groupsAllow;
+}
+
+Image* Selectable::AsImage(Graphic* g) const {
+    Lookups& l = Current();
+    if (!l.imageKnown || l.imageOf != g) {
+        l.image = dynamic_cast<Image*>(g);
+        l.imageOf = g;
+        l.imageKnown = true;
+    }
+    return l.image;
 }
 
 Graphic* Selectable::targetGraphic() const {
     if (targetSet_) return target_.get();
-    return GetComponent<Graphic>();
+    Lookups& l = Current();
+    if (!l.ownGraphicKnown) {
+        l.ownGraphic = GetComponent<Graphic>();
+        l.ownGraphicKnown = true;
+    }
+    return l.ownGraphic;
 }
 
 void Selectable::SetTargetGraphic(Graphic* g) {
@@ -65,7 +100,7 @@ void Selectable::ApplyLook() {
     } else {
         g->SetTint(Color::white());
     }
-    if (auto* img = dynamic_cast<Image*>(g)) {
+    if (Image* img = AsImage(g)) {
         std::shared_ptr<Sprite> swap;
         if (transition_ == Transition::SpriteSwap)
             swap = s == SelectionState::Pressed    ? spriteState_.pressedSprite

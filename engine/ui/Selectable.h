@@ -3,6 +3,7 @@
 // laid over the target graphic as a tint (or a sprite swap). A control takes input only while it is
 // interactable, active and enabled, and every canvas group above allows interaction.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,7 @@
 namespace engine {
 
 class Graphic;
+class Image;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler, public ISelectHandler {
 public:
@@ -63,6 +65,24 @@ protected:
     void ApplyLook();
 
 private:
+    /// What the look needs from the hierarchy, each found when first asked for and kept until objects gain or
+    /// lose components, components are switched, objects move to other parents or canvas groups change.
+    struct Lookups {
+        std::uint64_t structure = 0, groups = 0;
+        bool known = false;
+        bool groupsKnown = false, groupsAllow = true;
+        bool ownGraphicKnown = false;
+        Graphic* ownGraphic = nullptr;
+        bool imageKnown = false;
+        const Graphic* imageOf = nullptr;
+        Image* image = nullptr;
+    };
+    /// The lookups, emptied first if the hierarchy or the groups changed since they were made.
+    Lookups& Current() const;
+    bool GroupsAllowInteraction() const;
+    Image* AsImage(Graphic* g) const;
+
+    mutable Lookups lookups_;
     bool interactable_ = true;
     Ref<Graphic> target_;
     bool targetSet_ = false;

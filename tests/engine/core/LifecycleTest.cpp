@@ -27,7 +27,81 @@ public:
     void Awake() override { found = GameObject::Find("later"); }
 };
 
+/// Notes the frame moments its subclasses handle; handles none itself.
+class Noting : public Component {
+protected:
+    void Note(const char* m) {
+        if (Journal::out) Journal::out->push_back(name() + ":" + m);
+    }
+};
+class LateOnly : public Noting {
+public:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+class FixedOnly : public Noting {
+public:
+    void FixedUpdate() override { Note("FixedUpdate"); }
+};
+/// Its update is its own business, declared out of reach.
+class Secretive : public Noting {
+private:
+    void Update() override { Note("Update"); }
+};
+/// Handles nothing itself; the update comes from its parent class.
+class Inheriting : public LateOnly {};
+class InheritingAndUpdating : public FixedOnly {
+public:
+    void Update() override { Note("Update"); }
+};
+/// Loads a scene from its first update.
+class Loader : public Noting {
+public:
+    void Update() override {
+        Note("Update");
+        if (!loaded) Engine::Current().LoadSceneNow("Elsewhere");
+        loaded = true;
+    }
+    bool loaded = false;
+};
+class Updating : public Noting {
+public:
+    void Update() override { Note("Update"); }
+};
+
 }  // namespace
+
+TEST_F(LifecycleTest, EachFrameMomentReachesTheClassesThatHandleIt) {
+    GameObject::Create("quiet")->AddComponent<Noting>();
+    GameObject::Create("late")->AddComponent<LateOnly>();
+    GameObject::Create("fixed")->AddComponent<FixedOnly>();
+    GameObject::Create("secret")->AddComponent<Secretive>();
+    GameObject::Create("heir")->AddComponent<Inheriting>();
+    GameObject::Create("both")->AddComponent<InheritingAndUpdating>();
+    eng.Step(0.016f);  // the starts (fixed steps wait for them)
+    journal.clear();
+    eng.Step(0.016f);  // one fixed step, then the frame
+    EXPECT_EQ(journal, (std::vector<std::string>{"fixed:FixedUpdate", "both:FixedUpdate", "secret:Update",
+                                                 "both:Update", "late:LateUpdate", "heir:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ASceneLoadInsideAnUpdateLetsThePassGoOnByPlaceInTheShortenedList) {
+    SceneManager::RegisterScene("Elsewhere", [] {});
+    GameObject::Create("gone")->AddComponent<Noting>();
+    for (const char* name : {"loader", "next", "last"}) {
+        auto* go = GameObject::Create(name);
+        if (name == std::string("loader"))
+            go->AddComponent<Loader>();
+        else
+            go->AddComponent<Updating>();
+        Object::DontDestroyOnLoad(go);
+    }
+    eng.Step(0.016f);
+    // The load takes "gone" out from before the loader: the walk by place steps over the one after it.
+    EXPECT_EQ(journal, (std::vector<std::string>{"loader:Update", "last:Update"}));
+    journal.clear();
+    eng.Step(0.016f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"loader:Update", "next:Update", "last:Update"}));
+}
 
 TEST_F(LifecycleTest, MomentsRunInOrder) {
     auto* go = GameObject::Create("a");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -165,6 +168,43 @@ TEST_F(PointerRoutingTest, PressedAndDisabledLooksTintTheImage) {
     Input::script().Press(Time::unscaledTime() + 0.001, Screen({50, 0}));
     eng.RunFor(0.05, 0.01f);
     EXPECT_EQ(image->overrideSprite(), pressed);
+}
+
+TEST_F(PointerRoutingTest, TheDisabledLookFollowsEveryChangeOfTheGroupsAbove) {
+    // The look is worked out each frame; what it reads from the groups above must follow each kind of change.
+    auto* image = top->GetComponent<Image>();
+    auto* shelf = Box("shelf", root, {400, 400});
+    auto* shelfGroup = shelf->gameObject()->AddComponent<CanvasGroup>();
+    shelfGroup->SetInteractable(false);
+    CanvasGroup* own = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool interactable;
+    };
+    const std::vector<Change> changes = {
+        {"at first", [] {}, true},
+        {"moved under a closed group", [&] { top->transform()->SetParent(shelf->transform(), false); }, false},
+        {"moved back out", [&] { top->transform()->SetParent(root->transform(), false); }, true},
+        {"under it again", [&] { top->transform()->SetParent(shelf->transform(), false); }, false},
+        {"the group switched off", [&] { shelfGroup->SetEnabled(false); }, true},
+        {"and on", [&] { shelfGroup->SetEnabled(true); }, false},
+        {"an open group of its own", [&] { own = top->gameObject()->AddComponent<CanvasGroup>(); }, false},
+        {"that ignores the ones above", [&] { own->SetIgnoreParentGroups(true); }, true},
+        {"which closes", [&] { own->SetInteractable(false); }, false},
+        {"and is destroyed", [&] { Object::Destroy(own); }, false},
+        {"the group above opens", [&] { shelfGroup->SetInteractable(true); }, true},
+        {"a closed group put above it", [&] {
+             auto* g = shelf->gameObject()->AddComponent<CanvasGroup>();
+             g->SetInteractable(false);
+         }, false},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        eng.Step(0.01f);
+        EXPECT_EQ(top->IsInteractable(), c.interactable) << c.what;
+        EXPECT_EQ(image->tint(), c.interactable ? Color::white() : top->colors().disabledColor) << c.what;
+    }
 }
 
 TEST_F(PointerRoutingTest, MasksClipHits) {
