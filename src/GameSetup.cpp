@@ -22,6 +22,7 @@ void SetUpGame(engine::Engine& eng, const Options& opt) {
 
     platform::BackendSettings backend;
     backend.File = opt.backendFile;
+    backend.Url = opt.backendUrl;
     backend.FileOption = "--backend FILE";
     backend.Offline = opt.offline;
     vq::BackendService::Configure(backend);

@@ -3,17 +3,20 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/backend/BackendUrl.h"
+
 namespace vq {
 
 std::string Usage() {
     return "usage: volquarin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--offline] [--backend FILE]\n"
-           "                 [--server HOST:PORT]\n"
+           "                 [--backend-url URL] [--server HOST:PORT]\n"
            "  --data-dir DIR  folder for the profile, preferences and saved files\n"
            "  --headless      no window; the virtual clock runs as fast as the CPU allows\n"
            "  --seconds N     stop after N seconds of game time\n"
            "  --seed N        seed every random source\n"
            "  --offline       run without a network (the start-up shows its connection error)\n"
            "  --backend FILE  the backend's database file (default: Backend.sqlite in the data folder)\n"
+           "  --backend-url URL  the backend server, http://HOST:PORT or https://HOST:PORT, instead of a file\n"
            "  --server HOST:PORT  the friend-match relay server (default 127.0.0.1:3000; the access token\n"
            "                  comes from VQ_REALTIME_TOKEN when set)\n";
 }
@@ -36,6 +39,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
         } else if (a == "--backend") {
             if (!value(v) || v.empty()) return fail("--backend needs a file");
             o.backendFile = v;
+        } else if (a == "--backend-url") {
+            if (!value(v) || v.empty()) return fail("--backend-url needs http://HOST:PORT or https://HOST:PORT");
+            std::string why;
+            if (!platform::BackendUrl::Parse(v, &why)) return fail("--backend-url '" + v + "': " + why);
+            o.backendUrl = v;
         } else if (a == "--server") {
             if (!value(v)) return fail("--server needs HOST:PORT");
             auto colon = v.rfind(':');
@@ -69,6 +77,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
             return fail("unknown option '" + a + "'");
         }
     }
+    if (!o.backendFile.empty() && !o.backendUrl.empty())
+        return fail("--backend FILE and --backend-url URL name two backends; give one");
     if (o.dataDir.empty()) {
         if (xdgDataHome && *xdgDataHome)
             o.dataDir = std::filesystem::path(xdgDataHome) / "volquarin";

@@ -19,6 +19,8 @@ struct Options {
     bool offline = false;
     /// The backend file; two processes given one file share accounts, leaderboards and matchmaking.
     std::filesystem::path backendFile;
+    /// The backend server's address (http(s)://HOST:PORT); games given one server share its backend.
+    std::string backendUrl;
     /// The friend-match relay server.
     std::string serverHost = "127.0.0.1";
     std::uint16_t serverPort = 3000;

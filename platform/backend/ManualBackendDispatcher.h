@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/BackendDispatcher.h"
 
@@ -14,6 +17,8 @@ namespace platform {
 class ManualBackendDispatcher : public BackendDispatcher {
 public:
     void Post(std::chrono::milliseconds delay, std::function<void()> answer) override;
+    /// What other threads hand over joins the queue, due at once, at the next RunDue.
+    ThreadPoster ThreadSafePoster() override;
 
     /// Moves the dispatcher's clock on.
     void Advance(std::chrono::milliseconds by) { now_ += by; }
@@ -26,9 +31,17 @@ public:
     std::size_t Pending() const { return queue_.size(); }
 
 private:
+    struct Inbox {
+        std::mutex mutex;
+        std::vector<std::function<void()>> items;
+    };
+    /// Moves what other threads handed over into the queue.
+    void TakeInbox();
+
     std::chrono::milliseconds now_{0};
     std::uint64_t nextSeq_ = 0;
     std::map<std::pair<std::chrono::milliseconds, std::uint64_t>, std::function<void()>> queue_;
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
 };
 
 }  // namespace platform

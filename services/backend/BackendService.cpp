@@ -62,7 +62,7 @@ BackendClient& BackendService::Client() {
         dispatcher_ = std::make_unique<MainThreadBackendDispatcher>();
         client_ = BackendClient::Open(EffectiveSettings(), *dispatcher_);
         if (!client_->OpenReport().empty()) {
-            if (client_->Store()) engine::Debug::LogWarning(client_->OpenReport());
+            if (client_->Usable()) engine::Debug::LogWarning(client_->OpenReport());
             else engine::Debug::LogError(client_->OpenReport());
         }
     }
@@ -72,7 +72,7 @@ BackendClient& BackendService::Client() {
 void BackendService::UseClient(std::unique_ptr<BackendClient> client) { client_ = std::move(client); }
 
 std::string BackendService::StartupProblem() const {
-    return client_ && !client_->Store() ? client_->OpenReport() : std::string();
+    return client_ && !client_->Usable() ? client_->OpenReport() : std::string();
 }
 
 BackendHub& BackendService::Hub() {

@@ -25,4 +25,8 @@ void MainThreadBackendDispatcher::Post(std::chrono::milliseconds delay, std::fun
     PostWhenDue(engine::MainThread::Poster(), due, std::make_shared<std::function<void()>>(std::move(answer)));
 }
 
+platform::BackendDispatcher::ThreadPoster MainThreadBackendDispatcher::ThreadSafePoster() {
+    return engine::MainThread::Poster();
+}
+
 }  // namespace vq

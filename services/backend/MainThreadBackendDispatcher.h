@@ -9,6 +9,8 @@ namespace vq {
 class MainThreadBackendDispatcher : public platform::BackendDispatcher {
 public:
     void Post(std::chrono::milliseconds delay, std::function<void()> answer) override;
+    /// The running engine's queue, drained at the start of each frame.
+    ThreadPoster ThreadSafePoster() override;
 };
 
 }  // namespace vq

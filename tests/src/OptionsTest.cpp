@@ -26,6 +26,10 @@ TEST(Options, ValuesAreParsed) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->offline);
     EXPECT_EQ(r.options->backendFile, "/tmp/shared.sqlite");
+    r = ParseOptions({"--backend-url", "https://backend.example:8443"}, nullptr, "/h");
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->backendUrl, "https://backend.example:8443");
+    EXPECT_TRUE(r.options->backendFile.empty());
     r = ParseOptions({"--server", "192.168.1.20:4000"}, nullptr, "/h");
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->serverHost, "192.168.1.20");
@@ -46,6 +50,12 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {{"--seed", "99999999999"}, "99999999999"},
         {{"--data-dir"}, "--data-dir"},
         {{"--backend"}, "--backend"},
+        {{"--backend-url"}, "--backend-url"},
+        {{"--backend-url", "ftp://h:1"}, "http://"},
+        {{"--backend-url", "http://h"}, "HOST:PORT"},
+        {{"--backend-url", "http://h:99999"}, "port"},
+        {{"--backend-url", "http://h/x:1"}, "host"},
+        {{"--backend", "f.sqlite", "--backend-url", "http://h:1"}, "two backends"},
         {{"--server", "nohost"}, "nohost"},
         {{"--server", "h:0"}, "h:0"},
         {{"--server", "h:70000"}, "h:70000"},
