@@ -25,8 +25,9 @@ constexpr int PlayerCount = 100000;
 /// loopback port; made once per run.
 struct Served {
     std::filesystem::path folder = MakeFolder();
-    std::shared_ptr<BackendStore> store = OpenBackendStore(
-        (folder / "backend.sqlite").string(), BackendConfig::Parse(R"({"TitleId": "B", "Statistics": [{"Name": "Total"}]})"));
+    std::shared_ptr<BackendStore> store =
+        OpenBackendStore((folder / "backend.sqlite").string(),
+                         BackendConfig::Parse(R"({"TitleId": "B", "Statistics": [{"Name": "Total"}]})"));
     LoginResult login = store->LoginWithDeviceId({"B", "bench", "", "", true, {}}, "US").Value();
     backend_server::BackendServer server{std::make_shared<StoreOperations>(store), {}, {}};
 

@@ -10,6 +10,8 @@ namespace platform::wire {
 
 const Json Reader::empty_ = Json::object();
 
+std::string Text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 Json Parse(std::string_view body, std::size_t maxBytes) {
     if (body.size() > maxBytes) throw WireError("the body is larger than " + std::to_string(maxBytes) + " bytes");
     try {

@@ -45,6 +45,8 @@ inline constexpr std::size_t MaxAttributesBytes = 16u << 10;
 /// Keys, statistics, entries and members in one request or answer.
 inline constexpr std::size_t MaxItems = 100;
 
+/// The JSON text of an answer; text that is not UTF-8 is written with U+FFFD in its place.
+std::string Text(const Json& value);
 /// Parses a body within the wire's bounds; throws WireError.
 Json Parse(std::string_view body, std::size_t maxBytes);
 

@@ -262,9 +262,17 @@ int HttpBackendOperations::Pending() const {
 
 template <class T>
 BackendResult<T> HttpBackendOperations::Send(const char* operation, const char* header, const std::string& credential,
-                                             std::string body) {
+                                             const wire::Json& body) {
+    std::string text;
+    try {
+        text = body.dump();
+    } catch (const wire::Json::type_error&) {
+        // JSON carries UTF-8 only; the text is not sent rather than changed.
+        return BackendError::Make(operation, BackendErrorCode::InvalidRequest, "InvalidRequest",
+                                  "The request holds text that is not UTF-8.");
+    }
     return Decode<T>(operation, url_,
-                     transport_->Exchange(std::string(wire::TargetPrefix) + operation, header, credential, body));
+                     transport_->Exchange(std::string(wire::TargetPrefix) + operation, header, credential, text));
 }
 
 BackendResult<LoginResult> HttpBackendOperations::LoginWithDeviceId(const DeviceLoginRequest& request,
@@ -276,7 +284,7 @@ BackendResult<LoginResult> HttpBackendOperations::LoginWithDeviceId(const Device
                     {"CreateAccount", request.CreateAccount},
                     {"InfoRequestParameters", wire::ToJson(request.InfoRequestParameters)},
                     {"Country", country}};
-    return Send<LoginResult>(Op::LoginWithDeviceId, nullptr, {}, body.dump());
+    return Send<LoginResult>(Op::LoginWithDeviceId, nullptr, {}, body);
 }
 
 BackendResult<LoginResult> HttpBackendOperations::LoginWithCustomId(const CustomIdLoginRequest& request,
@@ -286,37 +294,37 @@ BackendResult<LoginResult> HttpBackendOperations::LoginWithCustomId(const Custom
                     {"CreateAccount", request.CreateAccount},
                     {"InfoRequestParameters", wire::ToJson(request.InfoRequestParameters)},
                     {"Country", country}};
-    return Send<LoginResult>(Op::LoginWithCustomId, nullptr, {}, body.dump());
+    return Send<LoginResult>(Op::LoginWithCustomId, nullptr, {}, body);
 }
 
 BackendResult<PlayerProfile> HttpBackendOperations::GetPlayerProfile(const std::string& session,
                                                                      const std::string& playerId,
                                                                      const ProfileConstraints& constraints) {
     const Json body{{"PlayerId", playerId}, {"ProfileConstraints", wire::ToJson(constraints)}};
-    return Send<PlayerProfile>(Op::GetPlayerProfile, wire::SessionHeader, session, body.dump());
+    return Send<PlayerProfile>(Op::GetPlayerProfile, wire::SessionHeader, session, body);
 }
 
 BackendResult<UserDataResult> HttpBackendOperations::GetUserData(const std::string& session,
                                                                  const std::string& playerId,
                                                                  const std::vector<std::string>& keys) {
     const Json body{{"PlayerId", playerId}, {"Keys", keys}};
-    return Send<UserDataResult>(Op::GetUserData, wire::SessionHeader, session, body.dump());
+    return Send<UserDataResult>(Op::GetUserData, wire::SessionHeader, session, body);
 }
 
 BackendResult<BackendEmpty> HttpBackendOperations::UpdateUserData(const std::string& session,
                                                                   const std::map<std::string, std::string>& data,
                                                                   UserDataPermission permission) {
     const Json body{{"Data", data}, {"Permission", wire::PermissionName(permission)}};
-    return Send<BackendEmpty>(Op::UpdateUserData, wire::SessionHeader, session, body.dump());
+    return Send<BackendEmpty>(Op::UpdateUserData, wire::SessionHeader, session, body);
 }
 
 BackendResult<std::string> HttpBackendOperations::UpdateDisplayName(const std::string& session,
                                                                     const std::string& name) {
-    return Send<std::string>(Op::UpdateDisplayName, wire::SessionHeader, session, Json{{"DisplayName", name}}.dump());
+    return Send<std::string>(Op::UpdateDisplayName, wire::SessionHeader, session, Json{{"DisplayName", name}});
 }
 
 BackendResult<BackendEmpty> HttpBackendOperations::UpdateAvatarUrl(const std::string& session, const std::string& url) {
-    return Send<BackendEmpty>(Op::UpdateAvatarUrl, wire::SessionHeader, session, Json{{"ImageUrl", url}}.dump());
+    return Send<BackendEmpty>(Op::UpdateAvatarUrl, wire::SessionHeader, session, Json{{"ImageUrl", url}});
 }
 
 BackendResult<BackendEmpty> HttpBackendOperations::UpdatePlayerStatistics(const std::string& session,
@@ -324,7 +332,7 @@ BackendResult<BackendEmpty> HttpBackendOperations::UpdatePlayerStatistics(const 
     Json statistics = Json::array();
     for (const auto& u : updates) statistics.push_back({{"StatisticName", u.StatisticName}, {"Value", u.Value}});
     return Send<BackendEmpty>(Op::UpdatePlayerStatistics, wire::SessionHeader, session,
-                              Json{{"Statistics", std::move(statistics)}}.dump());
+                              Json{{"Statistics", std::move(statistics)}});
 }
 
 BackendResult<LeaderboardResult> HttpBackendOperations::GetLeaderboard(const std::string& session,
@@ -334,7 +342,7 @@ BackendResult<LeaderboardResult> HttpBackendOperations::GetLeaderboard(const std
               {"MaxResultsCount", request.MaxResultsCount},
               {"ProfileConstraints", wire::ToJson(request.ProfileConstraints)}};
     if (request.Version) body["Version"] = *request.Version;
-    return Send<LeaderboardResult>(Op::GetLeaderboard, wire::SessionHeader, session, body.dump());
+    return Send<LeaderboardResult>(Op::GetLeaderboard, wire::SessionHeader, session, body);
 }
 
 BackendResult<LeaderboardResult> HttpBackendOperations::GetLeaderboardAroundPlayer(
@@ -344,12 +352,12 @@ BackendResult<LeaderboardResult> HttpBackendOperations::GetLeaderboardAroundPlay
               {"MaxResultsCount", request.MaxResultsCount},
               {"ProfileConstraints", wire::ToJson(request.ProfileConstraints)}};
     if (request.Version) body["Version"] = *request.Version;
-    return Send<LeaderboardResult>(Op::GetLeaderboardAroundPlayer, wire::SessionHeader, session, body.dump());
+    return Send<LeaderboardResult>(Op::GetLeaderboardAroundPlayer, wire::SessionHeader, session, body);
 }
 
 BackendResult<TitleDataResult> HttpBackendOperations::GetTitleData(const std::string& session,
                                                                    const std::vector<std::string>& keys) {
-    return Send<TitleDataResult>(Op::GetTitleData, wire::SessionHeader, session, Json{{"Keys", keys}}.dump());
+    return Send<TitleDataResult>(Op::GetTitleData, wire::SessionHeader, session, Json{{"Keys", keys}});
 }
 
 BackendResult<CreateMatchmakingTicketResult> HttpBackendOperations::CreateMatchmakingTicket(
@@ -358,28 +366,27 @@ BackendResult<CreateMatchmakingTicketResult> HttpBackendOperations::CreateMatchm
         {"Creator", {{"Entity", wire::ToJson(request.Creator.Entity)}, {"Attributes", request.Creator.Attributes}}},
         {"GiveUpAfterSeconds", request.GiveUpAfterSeconds},
         {"QueueName", request.QueueName}};
-    return Send<CreateMatchmakingTicketResult>(Op::CreateMatchmakingTicket, wire::EntityTokenHeader, entityToken,
-                                               body.dump());
+    return Send<CreateMatchmakingTicketResult>(Op::CreateMatchmakingTicket, wire::EntityTokenHeader, entityToken, body);
 }
 
 BackendResult<MatchmakingTicketResult> HttpBackendOperations::GetMatchmakingTicket(const std::string& entityToken,
                                                                                    const std::string& ticketId,
                                                                                    const std::string& queueName) {
     const Json body{{"TicketId", ticketId}, {"QueueName", queueName}};
-    return Send<MatchmakingTicketResult>(Op::GetMatchmakingTicket, wire::EntityTokenHeader, entityToken, body.dump());
+    return Send<MatchmakingTicketResult>(Op::GetMatchmakingTicket, wire::EntityTokenHeader, entityToken, body);
 }
 
 BackendResult<MatchResult> HttpBackendOperations::GetMatch(const std::string& entityToken, const std::string& matchId,
                                                            const std::string& queueName, bool returnMemberAttributes) {
     const Json body{{"MatchId", matchId}, {"QueueName", queueName}, {"ReturnMemberAttributes", returnMemberAttributes}};
-    return Send<MatchResult>(Op::GetMatch, wire::EntityTokenHeader, entityToken, body.dump());
+    return Send<MatchResult>(Op::GetMatch, wire::EntityTokenHeader, entityToken, body);
 }
 
 BackendResult<BackendEmpty> HttpBackendOperations::CancelAllMatchmakingTickets(const std::string& entityToken,
                                                                                const EntityKey& entity,
                                                                                const std::string& queueName) {
     const Json body{{"Entity", wire::ToJson(entity)}, {"QueueName", queueName}};
-    return Send<BackendEmpty>(Op::CancelAllMatchmakingTickets, wire::EntityTokenHeader, entityToken, body.dump());
+    return Send<BackendEmpty>(Op::CancelAllMatchmakingTickets, wire::EntityTokenHeader, entityToken, body);
 }
 
 }  // namespace platform

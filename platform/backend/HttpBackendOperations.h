@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/backend/BackendOperations.h"
 #include "platform/backend/BackendUrl.h"
 
@@ -68,7 +70,8 @@ private:
 
     /// Posts `body` to the operation's address with the credential in `header` (none when null), and reads the answer.
     template <class T>
-    BackendResult<T> Send(const char* operation, const char* header, const std::string& credential, std::string body);
+    BackendResult<T> Send(const char* operation, const char* header, const std::string& credential,
+                          const nlohmann::ordered_json& body);
 
     BackendUrl url_;
     std::unique_ptr<Transport> transport_;

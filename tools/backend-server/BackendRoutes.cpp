@@ -43,7 +43,7 @@ std::string LogText(std::string_view text) {
 
 RouteAnswer Failed(const std::string& operation, const BackendError& error) {
     const unsigned status = StatusOf(error.Code);
-    return {status, Json{{"code", error.Code}, {"error", error.Error}, {"errorMessage", error.ErrorMessage}}.dump(),
+    return {status, platform::wire::Text(platform::wire::ErrorToJson(error)),
             LogText(operation + " " + std::to_string(status) + " " + error.Error + " (" + std::to_string(error.Code) +
                     "): " + error.ErrorMessage)};
 }
@@ -51,7 +51,7 @@ RouteAnswer Failed(const std::string& operation, const BackendError& error) {
 template <class T>
 RouteAnswer Answer(const std::string& operation, const BackendResult<T>& result) {
     if (!result.Ok()) return Failed(operation, result.Error());
-    return {200, Json{{"data", platform::wire::ToJson(result.Value())}}.dump(), {}};
+    return {200, platform::wire::Text(Json{{"data", platform::wire::ToJson(result.Value())}}), {}};
 }
 
 /// The login's country: two capital letters, "US" when left out.

@@ -81,7 +81,16 @@ struct BackendServer::Impl {
         route.EntityToken = view(request[platform::wire::EntityTokenHeader]);
         route.Body = request.body();
         std::lock_guard lock(operationsMutex);
-        return Route(*operations, route);
+        try {
+            return Route(*operations, route);
+        } catch (const std::exception& e) {
+            // A fault of the server's own: the request is answered and the connection goes on.
+            return {500,
+                    platform::wire::Text(platform::wire::Json{{"code", platform::BackendErrorCode::ServiceUnavailable},
+                                                              {"error", "InternalError"},
+                                                              {"errorMessage", "The server failed."}}),
+                    std::string("request 500 InternalError: ") + e.what()};
+        }
     }
 
     void Accept();
@@ -104,9 +113,8 @@ private:
 };
 
 std::string JsonError(const char* error, const std::string& message) {
-    return platform::wire::Json{
-        {"code", platform::BackendErrorCode::InvalidRequest}, {"error", error}, {"errorMessage", message}}
-        .dump();
+    return platform::wire::Text(platform::wire::Json{
+        {"code", platform::BackendErrorCode::InvalidRequest}, {"error", error}, {"errorMessage", message}});
 }
 
 /// One connection: requests read one after the other, each within the time-out, each answered before the next.
@@ -228,8 +236,8 @@ void BackendServer::Impl::Accept() {
             Say("connection from " + address + " refused: too many connections");
             socket.close(addressError);
         } else if (tls) {
-            std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
-                this, std::make_unique<Slot>(this, address), std::move(socket), *tls)
+            std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(this, std::make_unique<Slot>(this, address),
+                                                                            std::move(socket), *tls)
                 ->Run();
         } else {
             std::make_shared<Session<beast::tcp_stream>>(this, std::make_unique<Slot>(this, address), std::move(socket))

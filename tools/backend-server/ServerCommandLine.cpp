@@ -7,7 +7,8 @@
 namespace backend_server {
 
 std::string ServerUsage() {
-    return "usage: volquarin-backend [--db STORE] [--config FILE] [--host ADDRESS] [--port N] [--cert FILE --key FILE]\n"
+    return "usage: volquarin-backend [--db STORE] [--config FILE] [--host ADDRESS] [--port N] [--cert FILE --key "
+           "FILE]\n"
            "  --db STORE     the backend's store: a SQLite file (default: Backend.sqlite in\n"
            "                 $XDG_DATA_HOME/volquarin-backend or ~/.local/share/volquarin-backend) or a\n"
            "                 postgresql://USER@HOST:PORT/DATABASE connection string (password in PGPASSWORD)\n"

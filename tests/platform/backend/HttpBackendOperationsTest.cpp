@@ -122,6 +122,16 @@ TEST(HttpBackendOperations, AServerThatIsNotThereCannotBeConnected) {
     EXPECT_NE(result.Error().Report.find("cannot connect"), std::string::npos) << result.Error().Report;
 }
 
+TEST(HttpBackendOperations, TextThatIsNotUtf8IsNotSent) {
+    CannedServer server(Http("200 OK", R"({"data":{"DisplayName":"x"}})"));
+    HttpBackendOperations operations(server.Url(), 300ms, 1);
+    auto result = operations.UpdateDisplayName("ticket", "Pil\xffot");
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().Code, BackendErrorCode::InvalidRequest);
+    EXPECT_EQ(result.Error().Report,
+              "UpdateDisplayName failed: InvalidRequest (1000): The request holds text that is not UTF-8.");
+}
+
 /// Runs the dispatcher until the operations have nothing left in flight and every answer has run.
 void Drain(ManualBackendDispatcher& dispatcher, const HttpBackendOperations& operations) {
     const auto end = std::chrono::steady_clock::now() + 5s;

@@ -63,6 +63,8 @@ TEST_F(BackendRequests, MalformedAndUnauthorisedRequestsAreRefusedWithOneLogLine
          Credential::Ticket, 400, "InvalidRequest"},
         {"value past 32 bits", Op::UpdatePlayerStatistics,
          R"({"Statistics":[{"StatisticName":"Total","Value":4294967296}]})", Credential::Ticket, 400, "InvalidRequest"},
+        {"not UTF-8", Op::LoginWithDeviceId, "{\"TitleId\":\"T1\",\"Dev\x9b\x8d\":\"d\"}", Credential::None, 400,
+         "InvalidRequest"},
         {"text too long", Op::LoginWithDeviceId, R"({"TitleId":"T1","DeviceId":")" + std::string(2000, 'd') + "\"}",
          Credential::None, 400, "InvalidRequest"},
         {"too many keys", Op::GetUserData, "{\"Keys\": " + manyKeys + "}", Credential::Ticket, 400, "InvalidRequest"},
