@@ -1,5 +1,6 @@
 // The match simulator's match of every game type that plays to a result (scripted throws on both sides, seed 1,
-// on the virtual clock). Counters: game seconds played per wall second, frames per wall second.
+// on the virtual clock), and the battle royale of each line-up size. Counters: game seconds played per wall
+// second (the times real time), frames per wall second.
 
 #include <benchmark/benchmark.h>
 
@@ -10,12 +11,11 @@ namespace {
 
 using vq::GameType;
 
-void BM_SimulatedMatch(benchmark::State& state) {
+void Play(benchmark::State& state, GameType type, int players) {
     engine::Debug::SetStderrEnabled(false);
-    const auto type = static_cast<GameType>(state.range(0));
     double game = 0, frames = 0;
     for (auto _ : state) {
-        const vq::scenes::SimulatedMatch m = vq::scenes::PlaySimulatedMatch(type, 1);
+        const vq::scenes::SimulatedMatch m = vq::scenes::PlaySimulatedMatch(type, 1, players);
         if (!m.finished) state.SkipWithError("the match had no result");
         game += m.gameSeconds;
         frames += static_cast<double>(m.frameMicros.size());
@@ -24,6 +24,11 @@ void BM_SimulatedMatch(benchmark::State& state) {
     state.counters["game_s_per_s"] = benchmark::Counter(game, benchmark::Counter::kIsRate);
     state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
+
+void BM_SimulatedMatch(benchmark::State& state) { Play(state, static_cast<GameType>(state.range(0)), 10); }
+
+/// A whole battle royale of 10, 20 or 40 players; the 40-player one is asked to run at 1,000 times real time.
+void BM_BattleRoyale(benchmark::State& state) { Play(state, GameType::BattleRoyale, static_cast<int>(state.range(0))); }
 
 BENCHMARK(BM_SimulatedMatch)
     ->ArgName("type")
@@ -36,5 +41,7 @@ BENCHMARK(BM_SimulatedMatch)
     ->Arg(static_cast<int>(GameType::PracticeMode))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+BENCHMARK(BM_BattleRoyale)->ArgName("players")->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

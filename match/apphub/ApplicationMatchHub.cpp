@@ -49,6 +49,11 @@ bool& ApplicationMatchHub::IsSuperStrongBot() {
     return hub ? hub->IsSuperStrongBot : fallback_.IsSuperStrongBot();
 }
 
+bool& ApplicationMatchHub::IsCasualMatchActivated() {
+    ApplicationController* hub = Hub();
+    return hub ? hub->IsCasualMatchActivated : fallback_.IsCasualMatchActivated();
+}
+
 vq::Tournament& ApplicationMatchHub::Tournament() {
     ApplicationController* hub = Hub();
     return hub ? hub->Tournament : fallback_.Tournament();

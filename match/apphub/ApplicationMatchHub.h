@@ -18,6 +18,7 @@ public:
     bool& IsMonthlyEventGame() override;
     bool& IsStrongBot() override;
     bool& IsSuperStrongBot() override;
+    bool& IsCasualMatchActivated() override;
     vq::Tournament& Tournament() override;
     vq::BattleRoyale& BattleRoyale() override;
     const std::vector<Character>& Characters() const override;

@@ -1,6 +1,6 @@
 #pragma once
-// The flows that run beside the turn machine: the battle royale's round scripts, the tutorial and the throw
-// hint. Nothing happens here; their rules implement it.
+// The flows that run beside the turn machine: the tutorial and the throw hint. Nothing happens here; their
+// rules implement it.
 
 namespace vq {
 
@@ -8,10 +8,6 @@ class MatchRounds {
 public:
     virtual ~MatchRounds() = default;
 
-    /// Battle royale: sets the next round up (clock, balls, effects).
-    virtual void SetupRound() {}
-    /// Battle royale round 4 at 66 s: the unlimited-throws preparation.
-    virtual void StartUnlimitedThrowsPreparation() {}
     /// Tutorial: the turn check hands over to the tutorial flow.
     virtual void TutorialTurnCheck() {}
     /// Tutorial: starts its first step.

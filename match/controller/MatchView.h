@@ -12,6 +12,7 @@
 
 namespace vq {
 
+class BattleRoyaleTable;
 class GameModel;
 class Hole;
 
@@ -74,18 +75,34 @@ public:
     virtual void SetTwoRandomBlueHoles() {}
 
     // Battle royale ----------------------------------------------------------------------------------------
-    virtual void SetupBattleRoyaleBots() {}
-    /// Adds points to the local participant's score in the table.
-    virtual void AddBattleRoyaleScore(int points) {}
-    /// Ranks the table; true when the local participant is first.
-    virtual bool RankBattleRoyale() { return false; }
-    virtual bool IsLocalPlayerEliminated() { return false; }
+    /// The battle royale's table, set by its rules before ShowBattleRoyaleTable; null in other game types.
+    BattleRoyaleTable* battleRoyaleTable = nullptr;
+    /// The table is bound: the screen builds its rows.
+    virtual void ShowBattleRoyaleTable() {}
+    /// A round's bot scores were rolled: the elimination line and background follow the model's round.
+    virtual void SetBattleRoyaleRedLine() {}
+    /// The table was ranked at a round's end (the rows that went out are announced by the table).
+    virtual void OnBattleRoyaleRanked() {}
+    /// Sharks in the holes (rounds 2 and 4) and their end.
+    virtual void StartSharkAttack() {}
     virtual void ClearSharkAttack() {}
     virtual void SetStormEffect(bool playing) {}
     virtual void SetRainEffect(bool playing) {}
     virtual void SetCobraBlock(bool shown) {}
-    /// Round 4 at 51 s: closes the banner's third stage and hides the projector, the flash and the infinity sign.
-    virtual void EndUnlimitedThrowsView() {}
+    /// The battle-royale popup: "WAITING FOR PLAYERS..." (or closed), then "GET READY..." with its countdown.
+    virtual void BattleRoyalePopupFirstOpen(bool isActive) {}
+    virtual void BattleRoyalePopupPrepare() {}
+    /// The unlimited-throws countdown (or closed).
+    virtual void BattleRoyalePopupSecondOpen(bool isActive) {}
+    /// The number of the countdown shown.
+    virtual void BattleRoyalePopupSetTimer1(int value) {}
+    /// The final 10-s bar of the unlimited throws (or closed).
+    virtual void BattleRoyalePopupThirdOpen(bool isActive) {}
+    /// The spotlight, the light flashes and the infinity sign of the unlimited throws.
+    virtual void ShowProjector() {}
+    virtual void HideProjector() {}
+    virtual void FlashActive(bool isActive) {}
+    virtual void SetInfinitiSignState(bool isActive) {}
 
     /// Holes of a headless view.
     std::vector<Hole*> holes;

@@ -1,5 +1,8 @@
 #include "match/hub/LocalMatchHub.h"
 
+#include <memory>
+#include <string>
+
 namespace vq {
 
 namespace {
@@ -25,6 +28,20 @@ LocalMatchHub::LocalMatchHub() : player1(NewRecord("Player1")), player2(NewRecor
 void LocalMatchHub::SaveProfileData() {
     ++saves;
     if (onSave) onSave();
+}
+
+void LocalMatchHub::MakeBattleRoyaleLineUp(int count) {
+    battleRoyale.PlayersCount = count;
+    battleRoyale.Players = NewList<std::shared_ptr<BattleRoyalePlayerModel>>();
+    auto me = std::make_shared<BattleRoyalePlayerModel>(true, player1.CharacterId, player1.Name.value_or(""));
+    me->Country = player1.Country;
+    battleRoyale.Players->push_back(me);
+    static const char* countries[] = {"de", "fr", "it", "es", "br", "jp", "gb", "nl"};
+    for (int i = 1; i < count; ++i) {
+        auto bot = std::make_shared<BattleRoyalePlayerModel>(false, i % 4, "Bot " + std::to_string(i));
+        bot->Country = countries[i % 8];
+        battleRoyale.Players->push_back(bot);
+    }
 }
 
 }  // namespace vq

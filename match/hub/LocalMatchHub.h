@@ -18,11 +18,15 @@ public:
     bool& IsMonthlyEventGame() override { return isMonthlyEventGame; }
     bool& IsStrongBot() override { return isStrongBot; }
     bool& IsSuperStrongBot() override { return isSuperStrongBot; }
+    bool& IsCasualMatchActivated() override { return isCasualMatchActivated; }
     vq::Tournament& Tournament() override { return tournament; }
     vq::BattleRoyale& BattleRoyale() override { return battleRoyale; }
     const std::vector<Character>& Characters() const override { return characters; }
     int FriendOpponentId() const override { return friendOpponentId; }
     void SaveProfileData() override;
+
+    /// A battle-royale line-up of `count` rows: the player first, then computer participants "Bot 1", ...
+    void MakeBattleRoyaleLineUp(int count);
     engine::Event<bool>& FocusChanged() override { return focusChanged; }
 
     Player player1;
@@ -32,6 +36,7 @@ public:
     bool isMonthlyEventGame = false;
     bool isStrongBot = false;
     bool isSuperStrongBot = false;
+    bool isCasualMatchActivated = false;
     vq::Tournament tournament;
     vq::BattleRoyale battleRoyale;
     std::vector<Character> characters;

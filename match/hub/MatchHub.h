@@ -31,6 +31,8 @@ public:
     virtual bool& IsStrongBot() = 0;
     /// One-shot: the next opponent is super strong.
     virtual bool& IsSuperStrongBot() = 0;
+    /// One-shot: the menu starts another casual search when it opens.
+    virtual bool& IsCasualMatchActivated() = 0;
     virtual vq::Tournament& Tournament() = 0;
     virtual vq::BattleRoyale& BattleRoyale() = 0;
     virtual const std::vector<Character>& Characters() const = 0;

@@ -26,6 +26,7 @@
 #include "match/hub/MatchHub.h"
 #include "match/services/MatchServices.h"
 #include "match_view/player/PlayerView.h"
+#include "match_view/royale/BattleRoyaleView.h"
 
 namespace vq {
 
@@ -83,6 +84,8 @@ public:
     std::vector<engine::Ref<engine::Renderer>> GameTableRenderer;
     /// Header background per theme id; the last entry is the battle royale's.
     std::vector<std::shared_ptr<engine::Sprite>> UISprites;
+    /// The battle royale's table, popup, effects and stamp.
+    engine::Ref<BattleRoyaleView> BattleRoyaleScreen;
 
     // Wiring ---------------------------------------------------------------------------------------------
     MatchHub* hub = nullptr;
@@ -159,6 +162,21 @@ public:
     void BeginResultSequence() override;
     void OpenRematchPopup() override;
     void ShowRematchWaiting() override;
+
+    // The battle royale's screen (GameViewRoyale.cpp) -------------------------------------------------------
+    void ShowBattleRoyaleTable() override;
+    void SetBattleRoyaleRedLine() override;
+    void OnBattleRoyaleRanked() override;
+    void SetCobraBlock(bool shown) override;
+    void BattleRoyalePopupFirstOpen(bool isActive) override;
+    void BattleRoyalePopupPrepare() override;
+    void BattleRoyalePopupSecondOpen(bool isActive) override;
+    void BattleRoyalePopupSetTimer1(int value) override;
+    void BattleRoyalePopupThirdOpen(bool isActive) override;
+    void ShowProjector() override;
+    void HideProjector() override;
+    void FlashActive(bool isActive) override;
+    void SetInfinitiSignState(bool isActive) override;
 
     /// Bound to the practice notice's button.
     void CLosePracticePopup();

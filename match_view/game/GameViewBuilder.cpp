@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "match_view/holes/HoleView.h"
 #include "match_view/player/PlayerViewBuilder.h"
+#include "match_view/royale/BattleRoyaleViewBuilder.h"
 
 namespace vq {
 
@@ -128,6 +129,8 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     royale->gameObject()->SetActive(false);
     view->CommonElements = Box("CommonElements", screen, {1080, 1920}, {0, 0})->gameObject();
     view->BattleRoyaleElements = Box("BattleRoyaleElements", screen, {1080, 1920}, {0, 0})->gameObject();
+    view->BattleRoyaleScreen = BuildBattleRoyaleView(view->BattleRoyaleElements->GetComponent<RectTransform>(),
+                                                     parts.hub ? &parts.hub->Characters() : nullptr);
     view->BattleRoyaleElements->SetActive(false);
 
     // The displays sit under the header, small enough to leave the holes in sight.

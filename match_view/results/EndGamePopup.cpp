@@ -54,11 +54,7 @@ void EndGamePopup::Open(GameModel* model) {
             stars = 3;
             winCups = 2;
         }
-        const int characterId = m.Player(local).Player ? m.Player(local).Player->CharacterId : -1;
-        const auto& table = hub->Characters();
-        const int price = characterId >= 0 && characterId < static_cast<int>(table.size())
-                              ? table[static_cast<std::size_t>(characterId)].Price()
-                              : 0;
+        const int price = CharacterPrice(local);
         winCoins = price + baseCoins;
         if (worldTour) {
             winCoins = monthlyEventPrize + price;

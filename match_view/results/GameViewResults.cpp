@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "match_view/results/BattleRoyaleRewardPopups.h"
 
 namespace vq {
 
@@ -43,6 +44,8 @@ void GameViewResults::Bind(GameModel* model, MatchHub* matchHub, ResultServices*
             popup->services = services;
         }
     }
+    if (auto* royale = dynamic_cast<vq::EndGamePopupBattleRoyale*>(EndGamePopupBattleRoyale.get()))
+        royale->battleRoyalePlayers = battleRoyalePlayers;
 }
 
 void GameViewResults::BeginResultSequence() {

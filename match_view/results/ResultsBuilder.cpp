@@ -32,6 +32,34 @@ void RegisterRewardTemplates() {
         engine::Templates::Register(FlyingCoinTemplateKey, [] { return FlyingItem("FlyingCoin", "Common/Coin"); });
 }
 
+RectTransform* BuildRewardPrize(RewardPopup& popup, RectTransform* root, float y) {
+    RectTransform* prize = UiParts::Box("Prize", root, {800, 120}, {0, y});
+    // Each count beside the picture of what it counts.
+    screen::Picture("CupIcon", prize, {90, 90}, {-270, 0}, "Common/Cup");
+    popup.WinCups = UiParts::Label("WinCups", prize, {180, 100}, {-150, 0}, 48);
+    screen::Picture("CoinIcon", prize, {90, 90}, {130, 0}, "Common/Coin");
+    popup.WinCoins = UiParts::Label("WinCoins", prize, {180, 100}, {250, 0}, 48);
+    popup.CupsStartPoint = Anchor("CupsStartPoint", prize, {-200, 0});
+    popup.CoinsStartpoint = Anchor("CoinsStartpoint", prize, {200, 0});
+    return prize;
+}
+
+void BuildRewardCounters(RewardPopup& popup, RectTransform* root, float y) {
+    RectTransform* counters = UiParts::Box("Counters", root, {1000, 100}, {0, y});
+    screen::Picture("CupIcon", counters, {64, 64}, {-430, 0}, "Common/Cup");
+    popup.PlayerCups = UiParts::Label("PlayerCups", counters, {200, 80}, {-300, 0}, 40);
+    screen::Picture("CoinIcon", counters, {64, 64}, {230, 0}, "Common/Coin");
+    popup.PlayerCoins = UiParts::Label("PlayerCoins", counters, {200, 80}, {360, 0}, 40);
+    popup.CupsEndPoint = Anchor("CupsEndPoint", counters, {-350, 0});
+    popup.CoinsEndtpoint = Anchor("CoinsEndtpoint", counters, {350, 0});
+}
+
+engine::ParticleSystem* BuildRewardSparkles(RectTransform* root) {
+    auto* particles = UiParts::Box("Stars", root, {1000, 600}, {0, 400})->gameObject()->AddComponent<engine::ParticleSystem>();
+    particles->main().playOnAwake = false;
+    return particles;
+}
+
 vq::WinPopup* BuildWinPopup(RectTransform* parent) {
     RectTransform* root = UiParts::Box("WinPopup", parent, {0, 300}, {0, 150});
     auto* banner = root->gameObject()->AddComponent<vq::WinPopup>();
@@ -59,12 +87,8 @@ vq::RematchPopup* BuildRematchPopup(RectTransform* parent) {
 }
 
 vq::EndGamePopup* BuildEndGamePopup(RectTransform* parent) {
-    RegisterRewardTemplates();
-    engine::Image* panel = UiParts::Panel("EndGamePopup", parent, {1000, 1500}, {0, 0}, Color(0.08f, 0.1f, 0.2f, 0.97f));
-    RectTransform* root = RectTransform::Of(panel->gameObject());
-    auto* popup = root->gameObject()->AddComponent<vq::EndGamePopup>();
-    popup->CupTemplate = FlyingCupTemplateKey;
-    popup->CoinTemplate = FlyingCoinTemplateKey;
+    auto* popup = NewRewardPopup<vq::EndGamePopup>("EndGamePopup", parent, Color(0.08f, 0.1f, 0.2f, 0.97f));
+    RectTransform* root = RectTransform::Of(popup->gameObject());
 
     popup->Title = UiParts::Panel("Title", root, {600, 160}, {0, 570}, Color::white());
     const char* titles[] = {"TitleLost", "TitleWon", "TitleBigWin"};
@@ -80,31 +104,14 @@ vq::EndGamePopup* BuildEndGamePopup(RectTransform* parent) {
     }
     stars->gameObject()->SetActive(false);
     popup->StarController = starEffect;
-    auto* particles = UiParts::Box("Stars", root, {1000, 600}, {0, 400})->gameObject()->AddComponent<engine::ParticleSystem>();
-    particles->main().playOnAwake = false;
-    popup->Stars = particles;
+    popup->Stars = BuildRewardSparkles(root);
 
     const MenuPlayerLook look{.name = true, .cups = true, .score = true, .flag = true};
     popup->Player1 = BuildMenuPlayer(root, "Player1", {-230, 100}, look);
     popup->Player2 = BuildMenuPlayer(root, "Player2", {230, 100}, look);
 
-    RectTransform* prize = UiParts::Box("Prize", root, {800, 120}, {0, -230});
-    popup->Prize = prize->gameObject();
-    // Each count beside the picture of what it counts.
-    screen::Picture("CupIcon", prize, {90, 90}, {-270, 0}, "Common/Cup");
-    popup->WinCups = UiParts::Label("WinCups", prize, {180, 100}, {-150, 0}, 48);
-    screen::Picture("CoinIcon", prize, {90, 90}, {130, 0}, "Common/Coin");
-    popup->WinCoins = UiParts::Label("WinCoins", prize, {180, 100}, {250, 0}, 48);
-    popup->CupsStartPoint = Anchor("CupsStartPoint", prize, {-200, 0});
-    popup->CoinsStartpoint = Anchor("CoinsStartpoint", prize, {200, 0});
-
-    RectTransform* counters = UiParts::Box("Counters", root, {1000, 100}, {0, 700});
-    screen::Picture("CupIcon", counters, {64, 64}, {-430, 0}, "Common/Cup");
-    popup->PlayerCups = UiParts::Label("PlayerCups", counters, {200, 80}, {-300, 0}, 40);
-    screen::Picture("CoinIcon", counters, {64, 64}, {230, 0}, "Common/Coin");
-    popup->PlayerCoins = UiParts::Label("PlayerCoins", counters, {200, 80}, {360, 0}, 40);
-    popup->CupsEndPoint = Anchor("CupsEndPoint", counters, {-350, 0});
-    popup->CoinsEndtpoint = Anchor("CoinsEndtpoint", counters, {350, 0});
+    popup->Prize = BuildRewardPrize(*popup, root, -230)->gameObject();
+    BuildRewardCounters(*popup, root, 700);
 
     popup->WorldTourScore = UiParts::Label("WorldTourScore", root, {800, 70}, {0, -330}, 36);
     popup->WorldTourScore->gameObject()->SetActive(false);
@@ -135,6 +142,8 @@ GameViewResults* BuildGameViewResults(RectTransform* parent) {
     results->WinPopup = BuildWinPopup(root);
     results->RematchPopup = BuildRematchPopup(root);
     results->EndGamePopup = BuildEndGamePopup(root);
+    results->EndGamePopupCasual = BuildEndGamePopupCasual(root);
+    results->EndGamePopupBattleRoyale = BuildEndGamePopupBattleRoyale(root);
     return results;
 }
 

@@ -38,6 +38,13 @@ void RewardPopup::SetShown(const engine::Ref<GameObject>& object, bool shown) {
 
 int RewardPopup::BaseCoins() const { return hub && hub->Player1().Cups < cupsLimitForCoins ? 20 : 10; }
 
+int RewardPopup::CharacterPrice(int row) const {
+    const Player* record = gameModel->Player(row).Player;
+    const int id = record ? record->CharacterId : -1;
+    const auto& table = hub->Characters();
+    return id >= 0 && id < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(id)].Price() : 0;
+}
+
 int RewardPopup::LocalRow() const { return gameModel->Player(0).IsBot() ? 1 : 0; }
 
 bool RewardPopup::IsLost() const { return gameModel->Player(GameModel::GetOpponentId(LocalRow())).IsWin; }

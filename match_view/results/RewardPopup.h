@@ -88,6 +88,8 @@ protected:
     bool TakeReward();
     /// 20 coins below 40 cups, else 10.
     int BaseCoins() const;
+    /// The price of the character of a row's player in the character table (0 for an unknown one).
+    int CharacterPrice(int row) const;
     /// The local row: 1 when row 0 is the computer, else 0.
     int LocalRow() const;
     /// The local player lost: the other row won.

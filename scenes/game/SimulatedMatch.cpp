@@ -15,13 +15,13 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
 
-SimulatedMatch PlaySimulatedMatch(vq::GameType type, int seed) {
+SimulatedMatch PlaySimulatedMatch(vq::GameType type, int seed, int battleRoyalePlayers) {
     vq::LocalMatchHub hub;
     hub.gameType = type;
     hub.player1.GamesPlayed = 20;
     hub.tournament = vq::Tournament(16, false);
     hub.tournament.Opponent->Name = "Rival";
-    hub.battleRoyale.PlayersCount = 10;
+    hub.MakeBattleRoyaleLineUp(battleRoyalePlayers);
 
     engine::EngineOptions options;
     options.seed = static_cast<std::uint32_t>(seed);
@@ -62,6 +62,14 @@ SimulatedMatch PlaySimulatedMatch(vq::GameType type, int seed) {
         r.histories.push_back(p->ThrowHistory);
     }
     if (r.finished) r.winner = m.Players.size() > 1 ? m.PlayerWinId() : 0;
+    if (type == vq::GameType::BattleRoyale) {
+        r.players = battleRoyalePlayers;
+        for (const auto& row : *hub.battleRoyale.Players)
+            if (row->IsPlayer) {
+                r.place = row->Position;
+                r.eliminatedInRound = row->IsEliminated ? m.Round() - 1 : 0;
+            }
+    }
     eng.Shutdown();
     return r;
 }

@@ -41,8 +41,14 @@ void AddResults(GameController& controller, GameView& view) {
     engine::Ref<GameView> v = &view;
     view.onBeginResultSequence = [r, c, v] {
         if (!r || !c || !v) return;
-        r->Bind(c->gameModel.get(), &Parts().hub, &Parts().services, v.get(), nullptr, &Parts().balls);
+        BattleRoyaleTable* table = v->battleRoyaleTable;
+        r->Bind(c->gameModel.get(), &Parts().hub, &Parts().services, v.get(), table ? &table->Players() : nullptr,
+                &Parts().balls);
         r->BeginResultSequence();
+    };
+    results->OpenEliminatedStamp = [v] {
+        if (BattleRoyaleView* screen = v ? v->BattleRoyaleScreen.get() : nullptr)
+            if (EliminatedStamp* stamp = screen->EliminatedStampPopup.get()) stamp->Open();
     };
     view.onOpenRematchPopup = [r] {
         if (!r) return;

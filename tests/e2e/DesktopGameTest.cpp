@@ -1,7 +1,10 @@
 // The game in a window under Xvfb: it starts, shows the boot screen, reaches the menu and draws it, and a
-// 1v1 against the computer is started and thrown with the pointer. Skipped where Xvfb is missing.
+// 1v1 against the computer is started and thrown with the pointer, and a battle royale is played with swipes to
+// its podium. Skipped where Xvfb is missing.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "GameWindow.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,6 +20,7 @@
 #include "engine/fx/Camera.h"
 #include "match/controller/GameController.h"
 #include "match_view/game/GameView.h"
+#include "match_view/results/BattleRoyaleRewardPopups.h"
 #include "match_view/results/EndGamePopup.h"
 #include "menu/characters/ChooseCharacterItem.h"
 #include "menu/lobby/OnlineGamePopup.h"
@@ -67,6 +71,10 @@ protected:
         game.Tap(Centre(play->rectTransform()));
         ASSERT_TRUE(game.RunUntil([&] { return Label("CHOOSE YOUR CHARACTER") != nullptr; }, 5)) << "no lobby";
         game.Keep(game.front().TakeScreenshot(), "lobby");
+        PlayFirstOpenCharacter();
+    }
+    /// Taps the play control of the first open character's card in the lobby.
+    void PlayFirstOpenCharacter() {
         GameObject* control = nullptr;
         for (auto* card : game.engine().FindAllActive<vq::ChooseCharacterItem>()) {
             if (!card->IsOpen()) continue;
@@ -264,4 +272,103 @@ TEST_F(DesktopGameTest, AVipOpponentsCardWearsTheGoldenFrameInTheLobby) {
     EXPECT_FALSE(theirs->VipFrame->sprite()->texture()->file().empty()) << "the frame is a panel, not a picture";
     EXPECT_GT(goldenShare(theirs), 0.8f) << "the VIP frame is not drawn";
     EXPECT_LT(goldenShare(mine), 0.1f) << "a frame is drawn on a card that is not VIP";
+}
+
+TEST_F(DesktopGameTest, PlaysABattleRoyaleWithSwipesToItsPodium) {
+    ToMenu();
+    vq::ApplicationController* hub = vq::ApplicationController::Instance();
+    ASSERT_NE(hub, nullptr);
+    // A player with the trophies that open the battle royale's button.
+    hub->Player1->Cups = 120;
+    hub->SaveProfileData();
+    game.engine().LoadSceneNow("Menu");
+    ToMenu();
+    auto tapLabel = [&](const std::string& text, const std::string& then) {
+        Text* label = Label(text);
+        ASSERT_NE(label, nullptr) << "no \"" << text << "\"";
+        game.Tap(Centre(label->rectTransform()));
+        ASSERT_TRUE(game.RunUntil([&] { return Label(then) != nullptr; }, 5)) << "no \"" << then << "\"";
+    };
+    tapLabel("BATTLE ROYALE", "PLAY");
+    tapLabel("PLAY", "CHOOSE YOUR CHARACTER");
+    // The trophies open characters: the lobby tells of each one first.
+    game.RunFor(1);
+    for (int i = 0; i < 20 && Label("NEW CHARACTER UNLOCKED"); ++i) {
+        tapLabel("OK", "CHOOSE YOUR CHARACTER");
+        game.RunFor(0.6);
+    }
+    PlayFirstOpenCharacter();
+    game.RunFor(1);
+    game.Keep(game.front().TakeScreenshot(), "battle-royale-search");
+    EXPECT_NE(Label("4 ROUNDS, 4 MINUTES, 10 OPPONENTS, LAST ONE WINS"), nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "GameScene"; }, 40)) << "no match";
+    game.RunFor(4);
+
+    // The ranking table beside the lane: a row per participant, the player's framed green.
+    auto* controller = game.engine().FindFirstActive<vq::GameController>();
+    ASSERT_NE(controller, nullptr);
+    auto* view = dynamic_cast<vq::GameView*>(controller->GameView);
+    ASSERT_TRUE(view && view->BattleRoyaleScreen && view->battleRoyaleTable);
+    vq::BattleRoyaleView& screen = *view->BattleRoyaleScreen;
+    ASSERT_EQ(static_cast<int>(screen.BattleRoyalePlayers.size()), hub->BattleRoyale.PlayersCount);
+    const RectTransform* tableRect = RectTransform::Of(screen.BattleRoyalePlayersScrollView->gameObject());
+    Screenshot shot = game.front().TakeScreenshot();
+    game.Keep(shot, "battle-royale-table");
+    const Rect r = RectTransformUtility::ScreenRect(tableRect);
+    EXPECT_GT(r.x, 540) << "the table stands beside the lane, on its right";
+    int bright = 0;
+    for (float x = r.x + 4; x < r.x + r.width - 4; x += 3)
+        for (float y = r.y + 4; y < r.y + r.height - 4; y += 3) {
+            const Color32 p = shot.AtScreen({x, y});
+            if (p.r + p.g + p.b > 500) ++bright;
+        }
+    EXPECT_GT(bright, 50) << "the rows' frames and labels are not drawn";
+
+    // Swipes aimed at the 100-point holes until the podium popup opens.
+    int throws = 0, k = 0;
+    bool sawCountdown = false;
+    engine::Ref<vq::EndGamePopupBattleRoyale> podium;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            for (auto* p : game.engine().FindAllActive<vq::EndGamePopupBattleRoyale>()) podium = p;
+            if (podium) return true;
+            if (Label("GET READY...")) sawCountdown = true;
+            vq::GameController* c = game.engine().FindFirstActive<vq::GameController>();
+            if (!c || !c->gameModel || c->gameModel->IsGameFinished || c->isWaitState || !c->ball || c->ball->IsMoving ||
+                !c->balls.empty())
+                return false;
+            const auto& aims = c->winForces[static_cast<std::size_t>(k++ % 2 ? 2 : 0)];
+            const Vector3 d = aims[static_cast<std::size_t>(k / 2) % aims.size()];
+            game.Swipe({540, 300}, {540 + 2 * c->sense * d.x, 300 + c->sense * d.z}, 0.25);
+            ++throws;
+            return false;
+        },
+        400))
+        << "no podium popup after " << throws << " throws";
+    EXPECT_GT(throws, 17);
+    const int eliminated = static_cast<int>(std::count_if(hub->BattleRoyale.Players->begin(), hub->BattleRoyale.Players->end(),
+                                                          [](const auto& row) { return row->IsEliminated; }));
+    EXPECT_GE(eliminated, 2) << "rows went out after round 1";
+    if (!hub->BattleRoyale.Players->front()->IsEliminated) {
+        EXPECT_TRUE(sawCountdown) << "round 4's countdown showed";
+    }
+
+    GameObject* close = nullptr;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            close = podium && podium->CloseBtn ? podium->CloseBtn.get() : nullptr;
+            return close && close->activeInHierarchy();
+        },
+        30));
+    game.RunFor(0.5);
+    game.Keep(game.front().TakeScreenshot(), "battle-royale-podium");
+    const int coinsBefore = hub->Player1->Coins;
+    const int place = podium->place;
+    game.Tap(Centre(close->GetComponent<RectTransform>()));
+    ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "Menu"; }, 60)) << "not back to the menu";
+    if (place >= 1 && place <= 3) {
+        EXPECT_EQ(hub->Player1->Coins, coinsBefore + hub->BattleRoyale.CoinsPrize[static_cast<std::size_t>(place - 1)]);
+    } else {
+        EXPECT_EQ(hub->Player1->Coins, coinsBefore);
+    }
 }

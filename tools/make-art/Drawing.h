@@ -231,4 +231,6 @@ int MakeIcons(const fs::path& res, Fonts& fonts);
 int MakeRewardArt(const fs::path& res, Fonts& fonts);
 /// The character popups' pictures (CharacterPopups.cpp); returns how many were made.
 int MakeCharacterPopupArt(const fs::path& res);
+/// The battle royale's pictures (Royale.cpp).
+int MakeRoyaleArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

@@ -417,6 +417,7 @@ int main(int argc, char** argv) {
             made += MakeIcons(res, fonts);
             made += MakeRewardArt(res, fonts);
             made += MakeCharacterPopupArt(res);
+            made += MakeRoyaleArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

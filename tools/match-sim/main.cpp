@@ -1,7 +1,7 @@
 // volquarin-sim: plays headless matches on the lane of "GameScene" with scripted throws on both sides, on the
 // virtual clock, and prints each result, the ratio of game time to wall time and the cost of a frame.
 //
-//   volquarin-sim [--type NAME|all] [--matches N] [--seed N] [--calibrate]
+//   volquarin-sim [--type NAME|all] [--matches N] [--seed N] [--players 10|20|40] [--calibrate]
 //
 // With the same seed a match replays identically; the first match of each run is played twice to show it.
 
@@ -40,7 +40,10 @@ const char* NameOf(GameType t) {
 
 using Result = vq::scenes::SimulatedMatch;
 
-Result PlayMatch(GameType type, int seed) { return vq::scenes::PlaySimulatedMatch(type, seed); }
+/// The battle royale's line-up size.
+int g_players = 10;
+
+Result PlayMatch(GameType type, int seed) { return vq::scenes::PlaySimulatedMatch(type, seed, g_players); }
 
 void Calibrate(int seed) {
     vq::LocalMatchHub hub;
@@ -84,7 +87,9 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: volquarin-sim [--type NAME|all] [--matches N] [--seed N] [--calibrate]\n  types:");
+    std::fprintf(stderr,
+                 "usage: volquarin-sim [--type NAME|all] [--matches N] [--seed N] [--players 10|20|40] [--calibrate]\n"
+                 "  types:");
     for (auto& [name, type] : kTypes) std::fprintf(stderr, " %s", name.c_str());
     std::fprintf(stderr, "\n");
     return 2;
@@ -114,6 +119,10 @@ int main(int argc, char** argv) {
             const long n = std::strtol(v->c_str(), &end, 10);
             if (*end || n < (a == "--seed" ? 0 : 1) || n > 1000000) return Usage();
             (a == "--seed" ? seed : matches) = static_cast<int>(n);
+        } else if (a == "--players") {
+            auto v = value();
+            if (!v || (*v != "10" && *v != "20" && *v != "40")) return Usage();
+            g_players = std::stoi(*v);
         } else if (a == "--calibrate") {
             calibrate = true;
         } else {
@@ -152,10 +161,15 @@ int main(int argc, char** argv) {
             unfinished += r.finished ? 0 : 1;
             std::string score;
             for (std::size_t k = 0; k < r.scores.size(); ++k) score += (k ? " - " : "") + std::to_string(r.scores[k]);
-            std::printf("%-15s seed %-6d %s  rounds %d  turns %d  score %s  winner %s  game %.1f s  wall %.3f s  %.0fx\n",
+            std::string table;
+            if (r.players > 0) {
+                table = "  place " + std::to_string(r.place) + "/" + std::to_string(r.players);
+                if (r.eliminatedInRound > 0) table += " (out after round " + std::to_string(r.eliminatedInRound) + ")";
+            }
+            std::printf("%-15s seed %-6d %s  rounds %d  turns %d  score %s  winner %s%s  game %.1f s  wall %.3f s  %.0fx\n",
                         NameOf(type), s, r.finished ? "result" : "UNFINISHED", r.rounds, r.turns, score.c_str(),
-                        r.winner < 0 ? "-" : std::to_string(r.winner).c_str(), r.gameSeconds, r.wallSeconds,
-                        r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0.0);
+                        r.winner < 0 ? "-" : std::to_string(r.winner).c_str(), table.c_str(), r.gameSeconds,
+                        r.wallSeconds, r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0.0);
         }
     }
     std::printf("\n%zu frames: game %.1f s in %.3f s of wall time, %.0f times real time\n", frames.size(), game, wall,

@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "match/controller/GameController.h"
+#include "match_view/results/BattleRoyaleRewardPopups.h"
 #include "match_view/results/EndGamePopup.h"
 #include "platform/time/DateTime.h"
 #include "menu/characters/ChooseCharacterItem.h"
@@ -102,6 +103,41 @@ engine::GameObject* RewardContinue(Tour& t) {
     EndGamePopup* popup = RewardPopup(t);
     engine::Transform* close = popup ? popup->transform()->Find("CloseBtn") : nullptr;
     return close && close->gameObject()->activeInHierarchy() ? close->gameObject() : nullptr;
+}
+
+/// The match's controller, or none.
+GameController* Controller(Tour& t) { return t.game().engine().FindFirstActive<GameController>(); }
+
+/// A battle royale played with swipes aimed at the 100-point holes, until `done` holds.
+std::string PlayAimed(Tour& t, const std::function<bool()>& done, double seconds) {
+    int k = 0;
+    bool reached = t.Until(
+        [&] {
+            if (done()) return true;
+            GameController* c = Controller(t);
+            if (!c || !c->gameModel || c->gameModel->IsGameFinished || c->isWaitState || !c->ball || !c->balls.empty() ||
+                c->ball->IsMoving || c->winForces.size() < 3)
+                return false;
+            // The swipe that gives the direction: across it the half of the sensed length, up it the whole.
+            const auto& aims = c->winForces[static_cast<std::size_t>(k++ % 2 ? 2 : 0)];
+            const engine::Vector3 d = aims[static_cast<std::size_t>(k / 2) % aims.size()];
+            t.game().Swipe({540, 300}, {540 + 2 * c->sense * d.x, 300 + c->sense * d.z}, 0.25);
+            return false;
+        },
+        seconds);
+    return reached ? std::string() : "not reached after " + std::to_string(k) + " throws";
+}
+
+/// The battle royale's model is in `round` with throws released (or the match is over).
+bool InRound(Tour& t, int round) {
+    GameController* c = Controller(t);
+    return c && c->gameModel && (c->gameModel->IsGameFinished || (c->gameModel->Round() == round && !c->isWaitState));
+}
+
+template <class T>
+T* Shown(Tour& t) {
+    auto all = t.game().engine().FindAllActive<T>();
+    return all.empty() ? nullptr : all.back();
 }
 
 /// Leaves a match for the menu (the match screen has no control to leave it yet).
@@ -261,9 +297,19 @@ const std::vector<Screen>& Screens() {
              return Lobby(t, "CASUAL 1V1");
          }},
         {"match-casual", [](Tour& t) { return Match(t); }},
+        {"match-casual-reward",
+         [](Tour& t) {
+             if (std::string e = t.PlayUntil([&] { return Shown<EndGamePopupCasual>(t) != nullptr; }, 600); !e.empty())
+                 return e;
+             bool ready = t.Until([&] { return t.Label("CONTINUE") != nullptr; }, 10);
+             t.Settle(1);
+             return Need(ready, "the casual popup has no continue button");
+         }},
         {"blitz-tutorial",
          [](Tour& t) {
-             if (std::string e = LeaveMatch(t); !e.empty()) return e;
+             if (!t.TapLabel("CONTINUE")) return std::string("no CONTINUE on the casual popup");
+             if (!t.InScene("Menu", 60)) return std::string("the casual popup did not lead to the menu");
+             t.Settle(1.5);
              return TapThenSee(t, "BLITZ", "NEXT");
          }},
         {"lobby-blitz",
@@ -283,10 +329,46 @@ const std::vector<Screen>& Screens() {
          }},
         {"lobby-battle-royale", [](Tour& t) { return TapThenSee(t, "PLAY", "CHOOSE YOUR CHARACTER"); }},
         {"lobby-battle-royale-search", [](Tour& t) { return Search(t, "BattleRoyaleSearch"); }},
-        {"match-battle-royale", [](Tour& t) { return Match(t, false); }},
+        {"match-battle-royale",
+         [](Tour& t) {
+             if (std::string e = Match(t, false); !e.empty()) return e;
+             return Need(t.Object("BattleRoyalePlayerItem") != nullptr, "no ranking table beside the lane");
+         }},
+        {"battle-royale-round-2",
+         [](Tour& t) {
+             // The rows that went out after round 1 are stamped; the round's announcement is over.
+             if (std::string e = PlayAimed(t, [&] { return InRound(t, 2); }, 120); !e.empty()) return e;
+             t.Settle(1.5);
+             return Need(t.Object("Eliminated") != nullptr, "no stamped row after round 1");
+         }},
+        {"battle-royale-countdown",
+         [](Tour& t) {
+             // Round 4 opens with its waiting popup and countdown.
+             if (std::string e = PlayAimed(t, [&] { return t.Label("GET READY...") || (Controller(t) && Controller(t)->gameModel->IsGameFinished); }, 200);
+                 !e.empty())
+                 return e;
+             t.Settle(1.2);
+             return Need(t.Label("GET READY...") != nullptr, "the player went out before round 4");
+         }},
+        {"battle-royale-unlimited",
+         [](Tour& t) {
+             bool shown = t.Until([&] { return t.Label("GET READY FOR UNLIMITED THROWS") != nullptr; }, 90);
+             t.Settle(1);
+             return Need(shown, "no countdown to the unlimited throws");
+         }},
+        {"battle-royale-podium",
+         [](Tour& t) {
+             if (std::string e = PlayAimed(t, [&] { return Shown<EndGamePopupBattleRoyale>(t) != nullptr; }, 150); !e.empty())
+                 return e;
+             bool ready = t.Until([&] { return t.Label("CONTINUE") != nullptr; }, 10);
+             t.Settle(1);
+             return Need(ready, "the podium popup has no continue button");
+         }},
         {"lobby-world-tour",
          [](Tour& t) {
-             if (std::string e = LeaveMatch(t); !e.empty()) return e;
+             if (!t.TapLabel("CONTINUE")) return std::string("no CONTINUE on the podium popup");
+             if (!t.InScene("Menu", 60)) return std::string("the podium popup did not lead to the menu");
+             t.Settle(1.5);
              return Lobby(t, "WORLD TOUR");
          }},
         {"lobby-world-tour-search", [](Tour& t) { return Search(t, "WorldTourSearch"); }},

@@ -16,6 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "match/MatchEngineTest.h"
 #include "match/controller/GameController.h"
+#include "match/royale/BattleRoyaleTable.h"
 
 namespace matchtest {
 
@@ -68,9 +69,15 @@ public:
     void PickSticker(int playerId) override { stickers.push_back(playerId); }
     void ShowHoleScore(int holeId, int points) override { flyTexts.push_back(points); }
     void SetTwoRandomBlueHoles() override { ++twoBlue; }
-    void AddBattleRoyaleScore(int points) override { royaleScore += points; }
-    bool RankBattleRoyale() override { return localFirst; }
-    bool IsLocalPlayerEliminated() override { return eliminated; }
+    void BattleRoyalePopupFirstOpen(bool isActive) override { popup.push_back(isActive ? "waiting" : "closed"); }
+    void BattleRoyalePopupPrepare() override { popup.push_back("get ready"); }
+    void BattleRoyalePopupSecondOpen(bool isActive) override { popup.push_back(isActive ? "unlimited" : "unlimited closed"); }
+    void BattleRoyalePopupSetTimer1(int value) override { popup.push_back(std::to_string(value)); }
+    void BattleRoyalePopupThirdOpen(bool isActive) override { popup.push_back(isActive ? "final timer" : "final timer closed"); }
+    void SetInfinitiSignState(bool isActive) override { infinity = isActive; }
+    void StartSharkAttack() override { sharks = true; }
+    void ClearSharkAttack() override { sharks = false; }
+    void SetCobraBlock(bool shown) override { cobra = shown; }
     void OpenRematchPopup() override { ++rematchPopups; }
     void SetSurrenderPopup(bool shown) override { surrenderNotices += shown ? 1 : 0; }
     void SetOutOfBallsPopup(bool shown) override { outOfBalls = shown; }
@@ -80,8 +87,10 @@ public:
         if (showEmote) showEmote(playerId, emoteId);
     }
 
-    int applied = 0, results = 0, twoBlue = 0, royaleScore = 0, rematchPopups = 0, surrenderNotices = 0;
-    bool localFirst = false, eliminated = false, outOfBalls = false;
+    int applied = 0, results = 0, twoBlue = 0, rematchPopups = 0, surrenderNotices = 0;
+    bool outOfBalls = false, infinity = false, sharks = false, cobra = false;
+    /// The battle-royale popup's states and countdown numbers in order.
+    std::vector<std::string> popup;
     std::vector<int> dailyPopups, tutorialPopups, stickers, flyTexts;
     std::vector<bool> greenView;
     /// Player displays of a test that has them.
@@ -163,6 +172,7 @@ protected:
         hub.player1.SelectedBallId = 0;
         hub.player2.SelectedBallId = 0;
         hub.tournament = vq::Tournament(16, false);
+        hub.MakeBattleRoyaleLineUp(10);
         engine::Templates::Register("TestBall", [] { return MakeBall("TestBall", "Ball"); });
         engine::Templates::Register("TestPremium", [] { return MakeBall("TestPremium", "Ball"); });
         engine::Templates::Register("TestViper", [] { return MakeBall("TestViper", "Ball"); });

@@ -48,7 +48,7 @@ TEST_F(LifecycleTest, AttributionMilestonesAndAdLoads) {
     hub.tournament.Round = 1;
     StartMatch(GameType::Tournament);
     EXPECT_EQ(hub.player1.Tournament16Played, 1);
-    hub.battleRoyale.PlayersCount = 40;
+    hub.MakeBattleRoyaleLineUp(40);
     StartMatch(GameType::BattleRoyale);
     EXPECT_EQ(hub.player1.BattleRoyale40MatchPlayed, 1);
     EXPECT_EQ(services.adLoads, 3);

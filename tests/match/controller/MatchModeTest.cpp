@@ -164,46 +164,4 @@ TEST_F(MatchModeTest, EveryGameTypeStartsWithItsMode) {
     }
 }
 
-// The battle royale's ad break -----------------------------------------------------------------------------
-
-class CountingRounds : public vq::MatchRounds {
-public:
-    void SetupRound() override { ++setups; }
-    int setups = 0;
-};
-
-TEST_F(MatchModeTest, TheBattleRoyalesAdBreakHoldsTheLastRoundUntilTheAdCloses) {
-    services.adLoaded = true;
-    StartMatch(GameType::BattleRoyale);
-    CountingRounds rounds;
-    c->rounds = &rounds;
-    RunSeconds(4.2);
-    for (int round = 1; round <= 3; ++round) {
-        const int balls = side(0).BallsLeft();
-        for (int i = 0; i < balls; ++i) PlayBall(3);
-        if (round < 3) RunSeconds(46 + 5);
-    }
-    const int loadsBefore = services.adLoads;
-    ASSERT_TRUE(eng.RunUntil([&] { return services.adShows == 1; }, 60, kFrame));
-    EXPECT_EQ(model().Round(), 4);
-    EXPECT_TRUE(c->isAdWatched);
-    EXPECT_TRUE(c->isWaitState);
-    EXPECT_EQ(rounds.setups, 2) << "the last round waits for the ad";
-
-    RunSeconds(3);
-    EXPECT_EQ(rounds.setups, 2);
-    EXPECT_TRUE(c->isAdWatched);
-    EXPECT_EQ(eng.activeSceneName(), "TestMatch") << "the ad's close resumes the battle royale, not the menu";
-
-    ASSERT_TRUE(services.pendingAdClose);
-    services.pendingAdClose();
-    RunSeconds(0.6);
-    EXPECT_FALSE(c->isWaitState);
-    EXPECT_FALSE(c->isAdWatched);
-    EXPECT_EQ(rounds.setups, 3);
-    EXPECT_EQ(services.adLoads, loadsBefore + 1) << "the next ad is asked for";
-    EXPECT_EQ(eng.activeSceneName(), "TestMatch");
-    c->rounds = nullptr;
-}
-
 }  // namespace

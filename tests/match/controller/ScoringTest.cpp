@@ -226,7 +226,7 @@ TEST_F(ScoringTest, BattleRoyaleBallsFeedTheTableAndRoundEffects) {
     RunSeconds(4.5);
     model().SetRound(3);
     PlayBall(1);
-    EXPECT_EQ(view.royaleScore, 50);
+    EXPECT_EQ(view.battleRoyaleTable->PlayerRow()->Score, 50);
     EXPECT_EQ(view.twoBlue, 1);
     model().SetRound(4);
     drops.spawns.clear();

@@ -8,20 +8,6 @@ using vq::GameType;
 
 class TurnTest : public matchtest::ControllerTest {};
 
-/// The part of the battle royale's round script the turn machine relies on: each round's score starts at 0.
-class RoundScoreReset : public vq::MatchRounds {
-public:
-    explicit RoundScoreReset(vq::GameController*& c) : c_(c) {}
-    void SetupRound() override {
-        ++rounds;
-        c_->gameModel->Player(0).ScorePerRound = 0;
-    }
-    int rounds = 0;
-
-private:
-    vq::GameController*& c_;
-};
-
 class RecordingMagics : public vq::MatchMagics {
 public:
     void StartAttack(int attackerId) override { attacks.push_back(attackerId); }
@@ -264,51 +250,6 @@ TEST_F(TurnTest, FriendGuestWaitsForTheHostsTurnChange) {
     RunSeconds(0.6);
     EXPECT_EQ(model().PlayerTurnId(), 0);
     EXPECT_EQ(model().Turn(), 2);
-}
-
-TEST_F(TurnTest, BattleRoyaleRoundsEndWithTheirClock) {
-    view.localFirst = true;
-    hub.battleRoyale.PlayersCount = 20;
-    StartMatch(GameType::BattleRoyale);
-    RoundScoreReset script(c);
-    c->rounds = &script;
-    EXPECT_EQ(services.Count("Round1"), 1);
-    RunSeconds(4.2);
-    EXPECT_EQ(side(0).BallsLeft(), 17);
-    for (int round = 1; round <= 3; ++round) {
-        const int balls = side(0).BallsLeft();
-        for (int i = 0; i < balls; ++i) PlayBall(3);
-        EXPECT_TRUE(view.outOfBalls);  // out of balls, the round waits for its clock
-        EXPECT_EQ(model().Round(), round);
-        RunSeconds(46 + 5);  // the clock, the turn's end and the round's announcement
-        EXPECT_EQ(model().Round(), round + 1);
-        EXPECT_FALSE(view.outOfBalls);
-        EXPECT_EQ(model().PlayerTurnId(), 0);
-    }
-    EXPECT_EQ(services.Count("Round4"), 0);  // round 4 starts without an announcement
-    EXPECT_EQ(side(0).BallsLeft(), 45);
-    for (int i = 0; i < 45; ++i) PlayBall(1);
-    EXPECT_FALSE(model().IsGameFinished);  // balls gone, the clock still runs
-    EXPECT_FALSE(view.outOfBalls);
-    RunSeconds(47);
-    EXPECT_TRUE(model().IsGameFinished);
-    EXPECT_TRUE(side(0).IsWin);
-    EXPECT_EQ(view.results, 1);
-    EXPECT_EQ(hub.player1.BattleRoyale20Round4TopScore, 45 * 50);
-    EXPECT_EQ(hub.player1.BattleRoyale20MatchPlayed, 1);
-    EXPECT_EQ(script.rounds, 3);
-    c->rounds = nullptr;
-}
-
-TEST_F(TurnTest, BattleRoyaleEliminationEndsTheMatch) {
-    StartMatch(GameType::BattleRoyale);
-    RunSeconds(4.2);
-    view.eliminated = true;
-    for (int i = 0; i < 17; ++i) PlayBall(-1);
-    RunSeconds(47);
-    EXPECT_TRUE(model().IsGameFinished);
-    EXPECT_TRUE(side(1).IsWin);
-    EXPECT_EQ(view.results, 1);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
         soundTimes.push_back(engine::Time::timeAsDouble());
         return nullptr;
     }
+    void PlayMusic(const std::string& name, float) override { music.push_back(name); }
     bool IsInterstitialLoaded() override { return interstitialLoaded; }
     void ShowInterstitial(std::function<void()> closed) override {
         ++interstitials;
@@ -53,7 +54,7 @@ public:
 
     /// The sound's game time, beside each sound.
     std::vector<double> soundTimes;
-    std::vector<std::string> sounds, posts, scenes;
+    std::vector<std::string> sounds, music, posts, scenes;
     std::vector<int> attribution;
     bool interstitialLoaded = false, rewardedLoaded = false, needResponse = true;
     int interstitials = 0, rewardedShows = 0;

@@ -28,7 +28,7 @@ protected:
         engine::Debug::SetStderrEnabled(false);
         hub.player1.GamesPlayed = 20;
         hub.tournament = vq::Tournament(16, false);
-        hub.battleRoyale.PlayersCount = 10;
+        hub.MakeBattleRoyaleLineUp(10);
         vq::scenes::GameSceneSetup setup;
         setup.hub = &hub;
         setup.configure = [this](vq::GameController& c) {

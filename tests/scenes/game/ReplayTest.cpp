@@ -47,7 +47,8 @@ std::string Row(const Replay& r) {
 
 // Recorded with the match simulator's set-up (side 0 aims better than side 1) before the rules were split by
 // game type; the Blitz, battle-royale and practice rows again once the lane eased the step beyond each row of
-// holes (their many balls rolling back no longer stop there).
+// holes (their many balls rolling back no longer stop there); the battle-royale rows again once its rounds
+// had their own clocks, round 4 its unlimited throws and the table of ten its ranking, which gives the winner.
 const std::vector<Replay> kReplays = {
     {GameType::OneVsOne, 1, 4, 8, {1370, 1390}, 1, 56, 1420227822u},
     {GameType::OneVsOne, 2, 4, 8, {1620, 1400}, 0, 56, 91296264u},
@@ -64,9 +65,9 @@ const std::vector<Replay> kReplays = {
     {GameType::OneVsOneCasual, 1, 3, 6, {790, 900}, 1, 30, 1309937867u},
     {GameType::OneVsOneCasual, 2, 3, 6, {1000, 730}, 0, 30, 711622464u},
     {GameType::OneVsOneCasual, 3, 3, 6, {600, 720}, 1, 30, 490517018u},
-    {GameType::BattleRoyale, 1, 4, 4, {3280, 0}, 1, 66, 2600211447u},
-    {GameType::BattleRoyale, 2, 4, 4, {3470, 0}, 1, 64, 3734336507u},
-    {GameType::BattleRoyale, 3, 4, 4, {3830, 0}, 1, 66, 155592363u},
+    {GameType::BattleRoyale, 1, 4, 4, {4470, 0}, 0, 86, 3857501342u},
+    {GameType::BattleRoyale, 2, 4, 4, {4520, 0}, 1, 87, 2607575902u},
+    {GameType::BattleRoyale, 3, 4, 4, {5160, 0}, 0, 88, 1703137793u},
     {GameType::PracticeMode, 1, 1, 1, {7120}, 0, 136, 4275691422u},
     {GameType::PracticeMode, 2, 1, 1, {7020}, 0, 133, 1828904448u},
     {GameType::PracticeMode, 3, 1, 1, {7490}, 0, 136, 1799148444u},
