@@ -2,6 +2,8 @@
 
 #include "match_view/game/GameView.h"
 #include "match/models/GameModel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace vq {
 
@@ -9,10 +11,27 @@ namespace {
 
 int ModelRound(const GameModel* m) { return m ? m->Round() : 1; }
 
+/// A banner or notice narrowed to the lane left of the table, its labels with it.
+void LeftOfTable(const engine::Ref<engine::GameObject>& object) {
+    constexpr float width = 640, x = -130;
+    auto* rect = object ? engine::RectTransform::Of(object.get()) : nullptr;
+    if (!rect) return;
+    rect->SetSizeDelta({width, rect->sizeDelta().y});
+    rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+    for (engine::Text* label : object->GetComponentsInChildren<engine::Text>(true)) {
+        auto* r = engine::RectTransform::Of(label->gameObject());
+        if (r && r->sizeDelta().x > width - 40) r->SetSizeDelta({width - 40, r->sizeDelta().y});
+    }
+}
+
 }  // namespace
 
 void GameView::ShowBattleRoyaleTable() {
-    if (BattleRoyaleView* screen = BattleRoyaleScreen.get()) screen->Bind(battleRoyaleTable);
+    BattleRoyaleView* screen = BattleRoyaleScreen.get();
+    if (!screen) return;
+    screen->Bind(battleRoyaleTable);
+    // The table takes the right of the screen: what the match shows over the lane stands left of it.
+    for (const auto& notice : {ChangeTurnPopup, OutOfBallsPopup, AdPopup}) LeftOfTable(notice);
 }
 
 void GameView::SetBattleRoyaleRedLine() {

@@ -86,7 +86,7 @@ vq::EndGamePopupCasual* BuildEndGamePopupCasual(RectTransform* parent) {
     engine::Button* ad = UiParts::Button("DoubleRewardBtn", root, {520, 130}, {0, -420}, Color(0.1f, 0.36f, 0.7f, 1), "+10 COINS");
     popup->DoubleRewardBtn = ad->gameObject();
     ad->onClick().Add(static_cast<RewardPopup*>(popup), &RewardPopup::OnDoubleRewardBtnClick);
-    engine::Button* again = UiParts::Button("PlayAgainBtn", root, {400, 120}, {-220, -600}, Color(0.75f, 0.4f, 0.05f, 1), "PLAY AGAIN");
+    engine::Button* again = UiParts::Button("PlayAgainBtn", root, {400, 120}, {-220, -600}, Color(0.6f, 0.28f, 0.02f, 1), "PLAY AGAIN");
     popup->PlayAgainBtn = again->gameObject();
     again->onClick().Add([popup] { popup->OnPlayAgainBtnClick(); }, popup);
     engine::Button* close = UiParts::Button("CloseBtn", root, {400, 120}, {220, -600}, Color(0.1f, 0.46f, 0.16f, 1), "CONTINUE");

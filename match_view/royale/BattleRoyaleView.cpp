@@ -73,8 +73,21 @@ void BattleRoyalePlayer::Eliminate(float delay) {
     engine::Image* overlay = Eliminated.get();
     if (!overlay) return;
     overlay->gameObject()->SetActive(true);
+    // A row out of view shows its stamp when it comes in.
+    if (!gameObject()->activeInHierarchy()) {
+        ShowEliminated();
+        return;
+    }
     engine::Tween::ColorTo(overlay->gameObject(), {.color = Color::white(), .time = 0.75f, .delay = delay,
                                                    .ease = engine::EaseType::Linear, .includeChildren = false});
+}
+
+void BattleRoyalePlayer::ShowEliminated() {
+    engine::Image* overlay = Eliminated.get();
+    if (!overlay) return;
+    engine::Tween::Stop(overlay->gameObject());
+    overlay->gameObject()->SetActive(true);
+    overlay->SetColor(Color::white());
 }
 
 // The popup -----------------------------------------------------------------------------------------------
@@ -242,6 +255,30 @@ void BattleRoyaleView::Layout() {
             rect->SetAnchoredPosition({0, -rowHeight / 2 - rowHeight * static_cast<float>(i)});
     }
     SetBattleRoyaleRedLine(round);
+    CullRows();
+}
+
+int BattleRoyaleView::VisibleRows() const {
+    engine::ScrollRect* scroll = BattleRoyalePlayersScrollView.get();
+    engine::RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
+    const float viewHeight = viewport ? viewport->sizeDelta().y : rowHeight * 8;
+    return std::max(1, static_cast<int>(viewHeight / rowHeight));
+}
+
+void BattleRoyaleView::CullRows() {
+    engine::RectTransform* content = BattleRoyalePlayerItemParent.get();
+    if (!content) return;
+    const int top = static_cast<int>(std::lround(content->anchoredPosition().y / rowHeight));
+    const int visible = VisibleRows();
+    for (std::size_t i = 0; i < BattleRoyalePlayers.size(); ++i) {
+        const int at = static_cast<int>(i);
+        BattleRoyalePlayer* row = BattleRoyalePlayers[i].get();
+        if (!row) continue;
+        // While the user drags, every row may come into view.
+        const bool shown = isScrolling || (at >= top && at < top + visible);
+        if (!shown && row->Player && row->Player->IsEliminated) row->ShowEliminated();
+        row->gameObject()->SetActive(shown);
+    }
 }
 
 void BattleRoyaleView::SnapToPlayer() {
@@ -250,9 +287,7 @@ void BattleRoyaleView::SnapToPlayer() {
     if (!scroll || !content || isScrolling || !table) return;
     const BattleRoyalePlayerModel* me = table->PlayerRow();
     const int index = me ? me->Position - 1 : 0;
-    engine::RectTransform* viewport = scroll->viewport();
-    const float viewHeight = viewport ? viewport->sizeDelta().y : rowHeight * 8;
-    const int visible = std::max(1, static_cast<int>(viewHeight / rowHeight));
+    const int visible = VisibleRows();
     const int rows = static_cast<int>(BattleRoyalePlayers.size());
     const int top = static_cast<int>(std::lround(content->anchoredPosition().y / rowHeight));
     if (index >= top && index < top + visible) return;
@@ -260,11 +295,14 @@ void BattleRoyaleView::SnapToPlayer() {
     const int first = std::clamp(index - visible / 2, 0, std::max(0, rows - visible));
     content->SetAnchoredPosition({content->anchoredPosition().x, rowHeight * static_cast<float>(first)});
     isScrolling = false;
+    CullRows();
 }
 
 void BattleRoyaleView::OnScroll() {
     scrollDelay = 3;
+    const bool was = isScrolling;
     isScrolling = true;
+    if (!was) CullRows();
 }
 
 void BattleRoyaleView::OnRowEliminated(BattleRoyalePlayerModel* model, float delay) {
@@ -304,7 +342,10 @@ void BattleRoyaleView::Update() {
     const float dt = engine::Time::deltaTime();
     if (isScrolling) {
         scrollDelay -= dt;
-        if (scrollDelay <= 0) isScrolling = false;
+        if (scrollDelay <= 0) {
+            isScrolling = false;
+            CullRows();
+        }
     }
     if (!isFlashActrive || FlashEffectObjects.empty()) return;
     if (flashDuration == 0.1f) {

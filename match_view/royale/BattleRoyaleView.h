@@ -50,6 +50,8 @@ public:
     void ShowScore();
     /// Fades the eliminated overlay in after `delay` seconds.
     void Eliminate(float delay);
+    /// The eliminated overlay at once (a row out of view).
+    void ShowEliminated();
 };
 
 /// The popup of round 4's opening and of the unlimited throws.
@@ -143,6 +145,10 @@ public:
 private:
     /// Re-sorts the table, numbers and marks the rows and lays them out in order.
     void Layout();
+    /// Whole rows the viewport holds.
+    int VisibleRows() const;
+    /// Only the rows in view are drawn (all of them while the user drags).
+    void CullRows();
     void OnRowEliminated(BattleRoyalePlayerModel* row, float delay);
 
     engine::Ref<BattleRoyaleTable> tableRef_;

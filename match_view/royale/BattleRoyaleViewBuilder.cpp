@@ -56,13 +56,14 @@ BattleRoyalePlayer* BuildRow(RectTransform* content) {
 }
 
 BattleRoyalePopup* BuildPopup(RectTransform* parent) {
-    RectTransform* root = Box("BattleRoyalePopup", parent, {800, 420}, {0, 330});
+    // Left of the table, over the lane.
+    RectTransform* root = Box("BattleRoyalePopup", parent, {620, 420}, {-125, 330});
     auto* popup = root->gameObject()->AddComponent<BattleRoyalePopup>();
-    engine::Image* bg = Picture("TimerBg", root, {800, 420}, {0, 0}, "BattleRoyale/PopupBg");
+    engine::Image* bg = Picture("TimerBg", root, {620, 420}, {0, 0}, "BattleRoyale/PopupBg");
     popup->TimerBg = bg->gameObject();
-    engine::Image* bg2 = Picture("TimerBg2", root, {720, 200}, {0, -40}, "BattleRoyale/TimerBg");
+    engine::Image* bg2 = Picture("TimerBg2", root, {600, 200}, {0, -40}, "BattleRoyale/TimerBg");
     popup->TimerBg2 = bg2->gameObject();
-    auto* bar = Box("Timer2", bg2->rectTransform(), {600, 30}, {0, -50});
+    auto* bar = Box("Timer2", bg2->rectTransform(), {520, 30}, {0, -50});
     auto* fill = RectTransform::Create("Fill", bar);
     fill->SetAnchors({0, 0}, {1, 1});
     fill->SetSizeDelta({0, 0});
@@ -74,12 +75,13 @@ BattleRoyalePopup* BuildPopup(RectTransform* parent) {
     popup->Timer2->SetInteractable(false);
     popup->Timer2Text = Label("Timer2Text", bg2->rectTransform(), {240, 70}, {0, 20}, 48, "00:10");
     bg2->gameObject()->SetActive(false);
-    RectTransform* unlimited = Box("GetReadyUnlimited", root, {800, 300}, {0, -40});
+    RectTransform* unlimited = Box("GetReadyUnlimited", root, {600, 300}, {0, -40});
+    Quiet(Picture("UnlimitedBg", unlimited, {620, 420}, {0, 40}, "BattleRoyale/PopupBg"));
     Quiet(Picture("Infinity", unlimited, {180, 90}, {-150, 0}, "BattleRoyale/Infinity"));
     popup->GetReadyUnlimitedTimer = Label("GetReadyUnlimitedTimer", unlimited, {160, 140}, {90, 0}, 110, "5");
     popup->GetReadyUnlimited = unlimited->gameObject();
     unlimited->gameObject()->SetActive(false);
-    popup->Text = Label("Text", root, {760, 80}, {0, 140}, 40, "WAITING FOR PLAYERS...");
+    popup->Text = Label("Text", root, {590, 100}, {0, 130}, 34, "WAITING FOR PLAYERS...");
     popup->Timer1 = Label("Timer1", root, {220, 160}, {0, -50}, 120, "5");
     popup->Timer1->gameObject()->SetActive(false);
     root->gameObject()->SetActive(false);
@@ -87,7 +89,7 @@ BattleRoyalePopup* BuildPopup(RectTransform* parent) {
 }
 
 EliminatedStamp* BuildStamp(RectTransform* parent) {
-    RectTransform* root = Box("EliminatedStampPopup", parent, {600, 300}, {0, 250});
+    RectTransform* root = Box("EliminatedStampPopup", parent, {600, 300}, {-125, 250});
     auto* stamp = root->gameObject()->AddComponent<EliminatedStamp>();
     stamp->Image1 = Quiet(Picture("Image1", root, {600, 300}, {0, 0}, "BattleRoyale/StampFrame"));
     stamp->Image2 = Quiet(Picture("Image2", root, {520, 150}, {0, 0}, "BattleRoyale/StampWord"));

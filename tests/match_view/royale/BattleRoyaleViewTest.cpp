@@ -113,14 +113,17 @@ TEST_F(BattleRoyaleViewTest, RowsThatGoOutAreStamped) {
     Make(10);
     for (int i = 1; i < 10; ++i) (*hub.battleRoyale.Players)[static_cast<std::size_t>(i)]->Score = 100 * i;
     table->PlayerRow()->Score = 5000;
-    EXPECT_FALSE(table->CheckElimination(2));
-    view->Ranked(2);
-    // The walk from the top stamps place 9 first and place 10 a quarter second later.
-    vq::BattleRoyalePlayer& first = RowAt(8);
-    vq::BattleRoyalePlayer& second = RowAt(9);
-    EXPECT_EQ(second.Name->text(), "Bot 1");
+    // After round 2 of 10 the last five places are out.
+    EXPECT_FALSE(table->CheckElimination(3));
+    view->Ranked(3);
+    EXPECT_EQ(RowAt(9).Name->text(), "Bot 1");
+    EXPECT_FALSE(RowAt(9).gameObject()->activeSelf()) << "only the rows in view are drawn";
+    EXPECT_NEAR(RowAt(9).Eliminated->color().a, 1.0f, 0.01f) << "a row out of view shows its stamp at once";
+    // The walk from the top stamps place 6 first and place 7 a quarter second later.
+    vq::BattleRoyalePlayer& first = RowAt(5);
+    vq::BattleRoyalePlayer& second = RowAt(6);
     EXPECT_TRUE(second.Eliminated->gameObject()->activeSelf());
-    EXPECT_FALSE(RowAt(7).Eliminated->gameObject()->activeSelf());
+    EXPECT_FALSE(RowAt(4).Eliminated->gameObject()->activeSelf());
     eng.RunFor(0.8, kFrame);
     EXPECT_NEAR(first.Eliminated->color().a, 1.0f, 0.01f);
     EXPECT_LT(second.Eliminated->color().a, 0.9f) << "the second stamp comes 0.25 s later";
