@@ -24,6 +24,7 @@
 #include "match_view/results/EndGamePopup.h"
 #include "menu/characters/ChooseCharacterItem.h"
 #include "menu/lobby/OnlineGamePopup.h"
+#include "menu/view/MenuButton.h"
 
 using namespace engine;
 
@@ -278,11 +279,10 @@ TEST_F(DesktopGameTest, PlaysABattleRoyaleWithSwipesToItsPodium) {
     ToMenu();
     vq::ApplicationController* hub = vq::ApplicationController::Instance();
     ASSERT_NE(hub, nullptr);
-    // A player with the trophies that open the battle royale's button.
+    // A player with the trophies that open the battle royale's button (the buttons read them again; the menu
+    // is not built again, so its popup chain stays quiet).
     hub->Player1->Cups = 120;
-    hub->SaveProfileData();
-    game.engine().LoadSceneNow("Menu");
-    ToMenu();
+    for (auto* button : game.engine().FindAllActive<vq::MenuButton>()) button->UpdateState();
     auto tapLabel = [&](const std::string& text, const std::string& then) {
         Text* label = Label(text);
         ASSERT_NE(label, nullptr) << "no \"" << text << "\"";

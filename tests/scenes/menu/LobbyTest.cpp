@@ -195,7 +195,7 @@ TEST_F(LobbyTest, TheBattleRoyaleCountsItsLineUpAndLoadsTheMatch) {
     struct Case {
         int players;
         float minStep, maxStep;
-    } cases[] = {{10, 1.0f, 2.0f}, {20, 0.5f, 1.2f}};
+    } cases[] = {{10, 1.0f, 2.0f}, {20, 0.5f, 1.2f}, {40, 0.5f, 1.2f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.players);
         matches.clear();
