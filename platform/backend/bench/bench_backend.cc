@@ -99,7 +99,10 @@ BENCHMARK_CAPTURE(BM_LeaderboardTop100, postgres, Kind::Postgres)->Arg(0)->Arg(2
 void BM_LeaderboardAroundPlayer(benchmark::State& state, Kind kind) {
     auto* b = Shared(state, kind);
     if (!b) return;
-    const LeaderboardAroundPlayerRequest request{"Total", "P" + std::to_string(state.range(0)), 1, {true, true, true}, {}};
+    // Appended rather than "P" + ...: GCC 12 warns falsely (-Wrestrict) about that form when optimising.
+    std::string player = "P";
+    player += std::to_string(state.range(0));
+    const LeaderboardAroundPlayerRequest request{"Total", player, 1, {true, true, true}, {}};
     for (auto _ : state) {
         auto result = b->store->GetLeaderboardAroundPlayer(b->login.SessionTicket, request);
         if (!result.Ok()) state.SkipWithError("around-player read failed");
