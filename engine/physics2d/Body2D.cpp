@@ -31,6 +31,17 @@ float AngleOf(const Transform& t) {
     return e.z;
 }
 
+/// Where the transform is in the world's frame.
+Vector3 InFrame(const PhysicsWorld2D& w, const Transform& t) {
+    Transform* f = w.frame();
+    return f ? f->InverseTransformPoint(t.position()) : t.position();
+}
+
+void PlaceInFrame(const PhysicsWorld2D& w, Transform& t, Vector3 p) {
+    Transform* f = w.frame();
+    t.SetPosition(f ? f->TransformPoint(p) : p);
+}
+
 bool Moved(Vector3 a, Vector3 b) { return std::fabs(a.x - b.x) > 1e-4f || std::fabs(a.y - b.y) > 1e-4f; }
 
 }  // namespace
@@ -42,7 +53,7 @@ void Body2D::Attach(std::shared_ptr<PhysicsWorld2D> world) {
     if (!world) return;
     world_ = std::move(world);
     Transform* t = transform();
-    placed_ = t->position();
+    placed_ = InFrame(*world_, *t);
     placedAngle_ = AngleOf(*t);
     float s = world_->unitsPerMetre();
     b2BodyDef def;
@@ -131,7 +142,7 @@ void Body2D::OnDisable() {
 void Body2D::SyncIn() {
     if (!body_) return;
     Transform* t = transform();
-    Vector3 p = t->position();
+    Vector3 p = InFrame(*world_, *t);
     float angle = AngleOf(*t);
     if (!Moved(p, placed_) && std::fabs(angle - placedAngle_) < 1e-3f) return;
     float s = world_->unitsPerMetre();
@@ -146,9 +157,9 @@ void Body2D::SyncOut() {
     Transform* t = transform();
     float s = world_->unitsPerMetre();
     b2Vec2 p = body_->GetPosition();
-    Vector3 now = t->position();
+    Vector3 now = InFrame(*world_, *t);
     placed_ = {p.x * s, p.y * s, now.z};
-    t->SetPosition(placed_);
+    PlaceInFrame(*world_, *t, placed_);
     if (!fixedRotation_) {
         Vector3 e = t->eulerAngles();
         t->SetEulerAngles({e.x, e.y, body_->GetAngle() * kDegPerRad});

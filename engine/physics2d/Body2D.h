@@ -1,7 +1,7 @@
 #pragma once
 // A body of a 2D world: static (never moves), kinematic (moves by its velocity, pushes dynamic bodies, feels
 // nothing) or dynamic (falls and collides). The colliders on the same object are its shapes. The body sits
-// where the object's transform is; moving the transform from code places the body there on the next step.
+// where the object's transform is (in the world's frame); moving the transform from code places the body there on the next step.
 // Velocities are in canvas units per second, angles in degrees.
 
 #include <memory>

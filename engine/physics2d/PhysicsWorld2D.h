@@ -1,7 +1,8 @@
 #pragma once
 // A 2D physics world on Box2D, one per machine. Game code speaks canvas units (positions, sizes, velocities);
 // the world divides them by `unitsPerMetre` before Box2D sees them, so bodies of a few hundred units behave
-// like bodies of a few metres. Gravity is given in metres per second squared.
+// like bodies of a few metres. Gravity is given in metres per second squared. Positions are read in the local
+// space of the world's frame (a board under a scaled canvas keeps its own units), or in world space without one.
 //
 // Each fixed step of the engine: transforms moved by game code place their bodies, the world steps, moving
 // bodies write their place back to their transforms, and then the contact moments of that step go out:
@@ -30,6 +31,7 @@ namespace engine {
 class Body2D;
 class Collider2D;
 class Engine;
+class Transform;
 
 class PhysicsWorld2D : public std::enable_shared_from_this<PhysicsWorld2D> {
 public:
@@ -47,6 +49,9 @@ public:
     float ToUnits(float metres) const { return metres * unitsPerMetre_; }
     Vector2 gravity() const;
     void SetGravity(Vector2 metresPerSecond2);
+    /// The transform whose local space (unturned) the bodies move in; none for world space.
+    Transform* frame() const { return frame_.get(); }
+    void SetFrame(Transform* frame) { frame_ = frame; }
 
     /// Advances the world by dt seconds, then sends the contact moments of the step.
     void Step(float dt);
@@ -89,6 +94,7 @@ private:
     std::map<Key, Pair> touching_;
     std::vector<Event> pending_;
     std::uint64_t serial_ = 0;
+    Ref<Transform> frame_;
     Engine* engine_ = nullptr;
     int hook_ = -1;
 };

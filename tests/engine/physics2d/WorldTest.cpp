@@ -62,6 +62,21 @@ TEST_F(Physics2DWorld, MovingTheTransformFromCodePlacesTheBody) {
     EXPECT_NEAR(Y(ball), 40.0f, 1e-3f);
 }
 
+TEST_F(Physics2DWorld, BodiesMoveInTheFramesUnitsUnderAScaledParent) {
+    auto* board = engine::GameObject::Create("Board");
+    board->transform()->SetPosition({500, 400, 0});
+    board->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    world->SetFrame(board->transform());
+    auto* floor = Box("Floor", {0, 0}, {1000, 20});
+    auto* ball = Circle("Ball", {0, 300}, 10);
+    floor->transform()->SetParent(board->transform(), false);
+    ball->transform()->SetParent(board->transform(), false);
+    Steps(150);
+    // Within the board the ball rests on the floor as it would unscaled; on screen it is half as high.
+    EXPECT_NEAR(ball->transform()->localPosition().y, 20.0f, 1.0f);
+    EXPECT_NEAR(ball->transform()->position().y, 410.0f, 0.5f);
+}
+
 TEST_F(Physics2DWorld, ImpulseIsInKilogramCanvasUnitsPerSecond) {
     auto* ball = Circle("Ball", {0, 0}, 10);
     Bod(ball)->SetGravityScale(0.0f);
