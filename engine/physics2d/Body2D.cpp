@@ -67,6 +67,8 @@ void Body2D::Attach(std::shared_ptr<PhysicsWorld2D> world) {
     def.enabled = isActiveAndEnabled();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world_->world_->CreateBody(&def);
+    placedMetres_ = body_->GetPosition();
+    placedRadians_ = body_->GetAngle();
     world_->bodies_.emplace_back(this);
     for (auto& c : gameObject()->components())
         if (auto* col = dynamic_cast<Collider2D*>(c.get())) col->Rebuild();
@@ -148,6 +150,8 @@ void Body2D::SyncIn() {
     float s = world_->unitsPerMetre();
     body_->SetTransform(b2Vec2(p.x / s, p.y / s), angle / kDegPerRad);
     body_->SetAwake(true);
+    placedMetres_ = body_->GetPosition();
+    placedRadians_ = body_->GetAngle();
     placed_ = p;
     placedAngle_ = angle;
 }
@@ -157,6 +161,10 @@ void Body2D::SyncOut() {
     Transform* t = transform();
     float s = world_->unitsPerMetre();
     b2Vec2 p = body_->GetPosition();
+    // A body that did not move keeps the transform as code set it (no rounding through metres).
+    if (p == placedMetres_ && body_->GetAngle() == placedRadians_) return;
+    placedMetres_ = p;
+    placedRadians_ = body_->GetAngle();
     Vector3 now = InFrame(*world_, *t);
     placed_ = {p.x * s, p.y * s, now.z};
     PlaceInFrame(*world_, *t, placed_);

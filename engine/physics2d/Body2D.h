@@ -5,6 +5,8 @@
 // Velocities are in canvas units per second, angles in degrees.
 
 #include <memory>
+
+#include <box2d/b2_math.h>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -67,6 +69,9 @@ private:
     /// The place last written to (or read from) the transform, to see moves made by code.
     Vector3 placed_;
     float placedAngle_ = 0.0f;
+    /// The body's place when it was last synchronised, in metres and radians.
+    b2Vec2 placedMetres_{0.0f, 0.0f};
+    float placedRadians_ = 0.0f;
     std::vector<Collider2D*> colliders_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "menu/characters/BonusCharacterPopup.h"
 #include "menu/characters/FreeCharacterOffer.h"
+#include "menu/coindrop/GameController.h"
 #include "menu/common/MenuHub.h"
 #include "menu/common/ScreenCalls.h"
 #include "menu/view/MenuView.h"
@@ -251,12 +252,18 @@ engine::Routine MenuView::LoadByKey(KeyedPopup& popup, PopupOpening opening, Cha
 }
 
 void MenuView::OpenCoinDropMachine() {
-    // The machine is made anew at the top of the scene each time and goes when it closes. Its controller plugs
-    // its close in here once the machine is part of the game; until then the key loads nothing.
-    KeyedPopup& machine = coinDropMachine;
-    OpenByKey(machine,
-              {[](engine::GameObject&) -> std::function<void()> { return {}; },
-               [](engine::GameObject& go) { go.SetActive(true); }},
+    // The machine is made anew each time and goes when it closes; it starts by itself once it is shown. The
+    // timer moves as it opens, as the three-ads offer's does.
+    OpenByKey(coinDropMachine,
+              Opening<DropGame::GameController>(&DropGame::GameController::Closed, &MenuView::OnCoinDropMachineClosed,
+                                                [](DropGame::GameController& m) {
+                                                    if (Player* p = MenuHub::Player1()) {
+                                                        p->CoinDropPopupTime =
+                                                            platform::DateTime::Now().AddHours(Rules::CoinDropHours);
+                                                        MenuHub::SaveProfile();
+                                                    }
+                                                    m.gameObject()->SetActive(true);
+                                                }),
               ChainStep::CoinDrop);
 }
 

@@ -18,6 +18,7 @@ MenuObjects BuildMenuObjects() {
     RegisterCharacterPictures();
     RegisterChainPopups();
     RegisterBonusCharacterPopup();
+    RegisterCoinDropMachine();
     // The screen's component comes first and the controller's last, so that every part has started when the
     // controller's start-up calls into it.
     auto* view = engine::GameObject::Create("MenuView")->AddComponent<MenuView>();

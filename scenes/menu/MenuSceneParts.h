@@ -47,6 +47,8 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
                engine::GameObject* controllerObject);
 /// Registers the templates of the popups the menu's chain loads by key.
 void RegisterChainPopups();
+/// Registers the coin-drop machine the chain loads by key, with its coin and prize objects.
+void RegisterCoinDropMachine();
 /// The chain's leagues notice, the parent of the popups it loads and the point the bonus character flies to.
 void BuildChainPopups(engine::RectTransform* root, MenuView* view, HeaderFooterElements* frame);
 /// The menu's own popups (name entry, notices, settings, local game, test panel) and the placeholders of the

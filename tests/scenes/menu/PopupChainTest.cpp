@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "menu/characters/FreeCharacterOffer.h"
 #include "menu/common/MenuHub.h"
+#include "menu/coindrop/GameController.h"
 #include "menu/rewards/LevelUpPopup.h"
 #include "menu/rewards/ThreeAdsPopup.h"
 #include "menu/rewards/WeekendPiggyPopup.h"
@@ -57,6 +58,7 @@ protected:
         if (View().threeAdsPopup.Shown()) return "ThreeAdsPopup";
         if (View().weekendPiggyPopup.Shown()) return "WeekendPiggyPopup";
         if (Shown(View().LeaguesReadyPopup)) return "LeaguesReadyPopup";
+        if (View().coinDropMachine.Shown()) return "CoinDropMachine";
         return "";
     }
 
@@ -146,8 +148,7 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
              P1().TryEventPopupTime = Now().AddHours(-1);
          },
          "", "no try-an-event popup"},
-        {"coin drop", [this] { P1().CoinDropPopupTime = Now().AddHours(-1); }, "",
-         "\"CoinDropMachine\" did not load"},
+        {"coin drop", [this] { P1().CoinDropPopupTime = Now().AddHours(-1); }, "CoinDropMachine", ""},
     };
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(MenuView::ChainStep::Count));
     for (const Case& c : cases) {
@@ -168,6 +169,7 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
         }
         // What each popup pays, and that its close runs the chain again without anything more to show.
         const int coins = P1().Coins;
+        int paid = 0;
         if (c.opens == "BonusCharacterPopup") {
             Tap(Control(View().bonusCharacterPopup, "OkBtn"));
             EXPECT_EQ(MenuHub::PlaysLeft(P1(), 3), 3);
@@ -193,11 +195,25 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
         } else if (c.opens == "ThreeAdsPopup") {
             EXPECT_GT(P1().ThreeAdsPopupTime, Now().AddHours(95.9)) << "the timer moves as it opens";
             Tap(Control(View().threeAdsPopup, "CloseBtn"));
+        } else if (c.opens == "CoinDropMachine") {
+            EXPECT_GT(P1().CoinDropPopupTime, Now().AddHours(95.9)) << "the timer moves as it opens";
+            Run(1.0);  // the prizes appear one by one
+            auto* machine = Popup<DropGame::GameController>(View().coinDropMachine);
+            ASSERT_NE(machine, nullptr);
+            Tap(Control(View().coinDropMachine, "DropBtn"));
+            // The coin falls through the pegs under physics into some slot, which opens the prize panel.
+            ASSERT_TRUE(RunUntil([&] { return Shown(Control(View().coinDropMachine, "PrizePanel")); }, 20));
+            paid = machine->RewardSlots.at(machine->CollectedRewardIndex()).rewardAmount;
+            Tap(Control(View().coinDropMachine, "ClaimBtn"));
+            Tap(Control(View().coinDropMachine, "ClaimBtn"));
+            EXPECT_EQ(ShownPopup(), "CoinDropMachine") << "it closes a second after the claim";
+            Run(1.2);
+            EXPECT_FALSE(View().coinDropMachine.instance) << "the menu destroys it when it closes";
         }
         Run(1.0);
         EXPECT_EQ(ShownPopup(), "");
         if (c.opens != "LevelUpPopup") {
-            EXPECT_EQ(P1().Coins, coins);
+            EXPECT_EQ(P1().Coins, coins + paid);
         }
         engine::Object::Destroy(View().gameObject());
         engine::Object::Destroy(Controller().gameObject());
