@@ -34,8 +34,12 @@ constexpr float SlotTop = -430, FloorY = -620;
 template <class Shape>
 engine::GameObject* Solid(const std::string& name, engine::RectTransform* board, Vector2 size, Vector2 at,
                           const std::string& picture, GameController* machine, Shape&& shape) {
-    engine::RectTransform* r = picture.empty() ? ui::Box(name, board, size, at)
-                                               : ui::Picture(name, board, size, at, picture)->rectTransform();
+    engine::RectTransform* r = ui::Box(name, board, size, at);
+    if (!picture.empty()) {
+        // Walls and dividers stretch their picture to their long shape.
+        r = ui::Picture(name, board, size, at, picture)->rectTransform();
+        r->GetComponent<engine::Image>()->SetPreserveAspect(false);
+    }
     engine::GameObject* go = r->gameObject();
     go->AddComponent<engine::Body2D>();
     shape(*go->AddComponent<engine::Collider2D>());
@@ -49,7 +53,8 @@ void BuildBoard(engine::RectTransform* board, GameController* machine) {
     for (int row = 0; row < 9; ++row) {
         float y = 420.0f - row * 95.0f;
         int count = row % 2 == 0 ? 8 : 7;
-        float first = row % 2 == 0 ? -385.0f : -330.0f;
+        // No peg sits on the sweep's 10-unit grid, so a coin never drops dead onto a peg's top and balances.
+        float first = row % 2 == 0 ? -385.0f : -327.0f;
         for (int i = 0; i < count; ++i)
             Solid("Peg", board, {2 * PegRadius, 2 * PegRadius}, {first + 110.0f * i, y}, "CoinDrop/Peg", machine,
                   [](engine::Collider2D& col) {

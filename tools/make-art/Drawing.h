@@ -233,4 +233,6 @@ int MakeRewardArt(const fs::path& res, Fonts& fonts);
 int MakeCharacterPopupArt(const fs::path& res);
 /// The battle royale's pictures (Royale.cpp).
 int MakeRoyaleArt(const fs::path& res, Fonts& fonts);
+/// The coin-drop machine's pictures (MachineArt.cpp).
+int MakeMachineArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

@@ -418,6 +418,7 @@ int main(int argc, char** argv) {
             made += MakeRewardArt(res, fonts);
             made += MakeCharacterPopupArt(res);
             made += MakeRoyaleArt(res, fonts);
+            made += MakeMachineArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

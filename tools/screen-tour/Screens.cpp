@@ -460,6 +460,21 @@ const std::vector<Screen>& Screens() {
              t.Settle(0.8);
              return Need(drawn && t.Label("FREE CHARACTER"), "no second character after the re-roll's ad");
          }},
+        {"chain-coin-drop",
+         [](Tour& t) {
+             // The coin-drop timer due: claiming the free character brings the machine on; the coin sweeps.
+             ApplicationController* hub = ApplicationController::Instance();
+             hub->Player1->CoinDropPopupTime = platform::DateTime::Now().AddHours(-1);
+             hub->SaveProfileData();
+             if (!t.TapLabel("CLAIM")) return std::string("no CLAIM on the free character offer");
+             return ChainPopup(t, "DROP", "coin-drop machine after the free character offer");
+         }},
+        {"chain-coin-drop-prize",
+         [](Tour& t) {
+             // The coin falls through the pegs into a slot, whose prize panel opens.
+             if (!t.TapLabel("DROP")) return std::string("no DROP on the coin-drop machine");
+             return ChainPopup(t, "CLAIM", "coin-drop prize panel");
+         }},
     };
     return screens;
 }
