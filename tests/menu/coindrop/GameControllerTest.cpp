@@ -181,6 +181,20 @@ TEST_F(CoinDropMachine, CoinReportsOnlyItsFirstSlot) {
     EXPECT_EQ(m->CollectedRewardIndex(), 3);
 }
 
+TEST_F(CoinDropMachine, ANewMachineAfterAnEarlierOneWentTakesTheCoinsReports) {
+    GameController* first = Make(Slots(RewardEnum::Gold, 10));
+    EXPECT_EQ(GameController::ins(), first);
+    engine::Object::Destroy(first->gameObject());
+    eng.Step(0.02f);
+    EXPECT_EQ(GameController::ins(), nullptr);
+    GameController* second = Make(Slots(RewardEnum::Gold, 20));
+    ASSERT_EQ(GameController::ins(), second);
+    Land(second, 1);
+    second->ClaimReward();
+    EXPECT_EQ(port->coins, 20);
+    EXPECT_EQ(second->totals[0], 20) << "the counters start at 0 with each machine";
+}
+
 TEST_F(CoinDropMachine, SweepStepsTenAFrameAndTurnsAtTheBoundsWithHalvesToEven) {
     GameController* m = Make(Slots(RewardEnum::Gold, 10));
     engine::Transform* coin = m->coinObject->transform();
