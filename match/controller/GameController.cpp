@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "match/controller/modes/SoloModes.h"
 #include "services/realtime/RematchMessage.h"
 
 namespace vq {
@@ -785,6 +786,14 @@ void GameController::OnAdsWatched() {
         return;
     }
     StopAllAndLoadMenu();
+}
+
+void GameController::StartDailyChallenge() {
+    if (auto* daily = dynamic_cast<DailyChallengeMode*>(mode.get())) daily->Play();
+}
+
+void GameController::CloseDilyChallengeGame() {
+    if (auto* daily = dynamic_cast<DailyChallengeMode*>(mode.get())) daily->Close();
 }
 
 void GameController::OnRematchBtnClick(bool isRematch) {

@@ -177,6 +177,10 @@ public:
     void LoadMenu();
     void OnFocus(bool isPause);
     void OnAdsWatched();
+    /// Daily challenge: the popup's play button.
+    void StartDailyChallenge();
+    /// Daily challenge: the popup's close button.
+    void CloseDilyChallengeGame();
     void BallThemesLoaded(MatchView::Materials materials);
     void TESTADDSPECIALPOINTS();
     void TESTADDATTACKPOINTS();

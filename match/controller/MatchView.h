@@ -51,6 +51,9 @@ public:
     virtual void SetAdPopup(bool shown) {}
     virtual void OpenTutorialPopup(int step) {}
     virtual void OpenDailyChallengePopup(int state) {}
+    virtual void CloseDailyChallengePopup() {}
+    /// Marks the daily challenge's target hole.
+    virtual void SetDailyChallengeHole() {}
     /// Starts the result sequence (win or lose banner, statistics, records, trophies, save, ad).
     virtual void BeginResultSequence() {}
     /// Friend game: closes the win banner and opens the rematch popup.

@@ -396,6 +396,14 @@ void GameView::ShowRematchWaiting() {
     if (onShowRematchWaiting) onShowRematchWaiting();
 }
 
+void GameView::OpenDailyChallengePopup(int state) {
+    if (onOpenDailyChallengePopup) onOpenDailyChallengePopup(state, gameModel ? gameModel->DailyChallageWin : 0);
+}
+
+void GameView::CloseDailyChallengePopup() {
+    if (onCloseDailyChallengePopup) onCloseDailyChallengePopup();
+}
+
 void GameView::CLosePracticePopup() {
     if (PracticePopup && PracticePopup->activeSelf()) PracticePopup->SetActive(false);
 }

@@ -97,6 +97,9 @@ public:
     std::function<void()> onBeginResultSequence;
     std::function<void()> onOpenRematchPopup;
     std::function<void()> onShowRematchWaiting;
+    /// The daily challenge's popup: opens in a state with the coins won, and closes.
+    std::function<void(int state, int win)> onOpenDailyChallengePopup;
+    std::function<void()> onCloseDailyChallengePopup;
 
     // State ----------------------------------------------------------------------------------------------
     /// Colour of each hole id in the current round, true = red.
@@ -144,7 +147,7 @@ public:
     void SetTutorialHolesColor();
     /// Every hole red.
     void RedHoles();
-    void SetDailyChallengeHole();
+    void SetDailyChallengeHole() override;
 
     // Screen hooks of the match controller ---------------------------------------------------------------
     void ShowBotPower() override;
@@ -162,6 +165,8 @@ public:
     void BeginResultSequence() override;
     void OpenRematchPopup() override;
     void ShowRematchWaiting() override;
+    void OpenDailyChallengePopup(int state) override;
+    void CloseDailyChallengePopup() override;
 
     // The battle royale's screen (GameViewRoyale.cpp) -------------------------------------------------------
     void ShowBattleRoyaleTable() override;

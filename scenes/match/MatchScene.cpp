@@ -11,6 +11,7 @@
 #include "match/apphub/ApplicationMatchHub.h"
 #include "match/bot/ComputerOpponent.h"
 #include "match_view/game/GameViewBuilder.h"
+#include "match_view/results/DailyChallengePopup.h"
 #include "match_view/results/ResultServices.h"
 #include "match_view/results/ResultsBuilder.h"
 #include "scenes/game/GameScene.h"
@@ -69,6 +70,28 @@ void AddResults(GameController& controller, GameView& view) {
     }
 }
 
+/// The daily challenge's popup on a canvas of its own, bound to the controller's play and close.
+void AddDailyChallenge(GameController& controller, GameView& view) {
+    auto* canvas = engine::GameObject::Create("DailyChallengeCanvas")->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(10);
+    DailyChallengePopup* popup = BuildDailyChallengePopup(canvas->rectTransform());
+    popup->services = &Parts().services;
+    engine::Ref<DailyChallengePopup> p = popup;
+    engine::Ref<GameController> c = &controller;
+    view.onOpenDailyChallengePopup = [p](int state, int win) {
+        if (p) p->Open(state, win);
+    };
+    view.onCloseDailyChallengePopup = [p] {
+        if (p) p->Close();
+    };
+    if (auto* b = popup->BtnPlay ? popup->BtnPlay->GetComponent<engine::Button>() : nullptr) b->onClick().Add([c] {
+        if (c) c->StartDailyChallenge();
+    });
+    if (auto* b = popup->BtnClose ? popup->BtnClose->GetComponent<engine::Button>() : nullptr) b->onClick().Add([c] {
+        if (c) c->CloseDilyChallengeGame();
+    });
+}
+
 /// Binds the match screen's controls to the controller.
 void BindControls(GameController& controller, GameView& view) {
     engine::Ref<GameController> c = &controller;
@@ -104,6 +127,7 @@ void RegisterMatchScene() {
     setup.configure = [](GameController& c) {
         if (auto* view = dynamic_cast<GameView*>(c.GameView)) {
             AddResults(c, *view);
+            if (Parts().hub.GameType() == GameType::DailyChallenge) AddDailyChallenge(c, *view);
             BindControls(c, *view);
         }
         AddComputerOpponent(c);

@@ -1,6 +1,7 @@
 #include "match/controller/modes/SoloModes.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "match/controller/GameController.h"
 #include "platform/time/DateTime.h"
 
@@ -55,38 +56,63 @@ void DailyChallengeMode::OpenMatch() {
     Hub().SaveProfileData();
 }
 
-void DailyChallengeMode::TimeUp() {
+void DailyChallengeMode::Play() {
     GameModel& m = Model();
-    StopTimerSound();
-    c.isWaitState = true;
-    ++m.DailyChallageTrys;
-    if (m.DailyChallageTrys == 1)
-        View().OpenDailyChallengePopup(1);
-    else if (m.DailyChallageTrys == 2)
-        View().OpenDailyChallengePopup(m.DailyChallageWin >= 1 ? 4 : 3);
-    else
-        View().OpenDailyChallengePopup(3);
+    if (playing_ || closed_ || m.DailyChallageTrys >= 2 || m.DailyChallageWin > 0) return;
+    playing_ = true;
+    Services().PlaySFX("Click");
+    View().CloseDailyChallengePopup();
+    c.timer = static_cast<float>(m.RoundTime);
+    c.isTimerEnabled = true;
+    View().SetDailyChallengeHole();
+    m.Player(0).SetBallsLeft(1);
+    c.firstPressPos = engine::Vector3::zero();
+    c.isWaitState = false;
+    if (c.ball) c.ApplyBallTheme(c.ball.get(), 0);
+}
+
+void DailyChallengeMode::TimeUp() {
+    Services().PlaySFX("TimeIsUp");
+    EndTry(false, -1);
 }
 
 void DailyChallengeMode::BallEnded(bool isHit, int holeId) {
+    if (c.ball) c.ball->ResetBall(c.StartPos);
+    EndTry(isHit, holeId);
+}
+
+void DailyChallengeMode::EndTry(bool isHit, int holeId) {
+    // A ball or a clock that ends a try already over changes nothing.
+    if (!playing_) return;
+    playing_ = false;
     GameModel& m = Model();
     StopTimerSound();
     c.isWaitState = true;
+    // The clock stops with the try, so it cannot end the next one before it starts.
+    c.isTimerEnabled = false;
     ++m.DailyChallageTrys;
-    if (c.ball) c.ball->ResetBall(c.StartPos);
     if (isHit && holeId == m.DailyChallangeWinHoleId) {
         static constexpr int prizes[] = {40, 60, 80, 100};
         m.DailyChallageWin += prizes[engine::Random::Range(0, 4)];
+    }
+    if (m.DailyChallageWin > 0)
         View().OpenDailyChallengePopup(4);
-        return;
+    else
+        View().OpenDailyChallengePopup(m.DailyChallageTrys == 1 ? 1 : 3);
+}
+
+void DailyChallengeMode::Close() {
+    GameModel& m = Model();
+    if (closed_ || playing_ || m.DailyChallageTrys == 0) return;
+    closed_ = true;
+    Services().StopAllSounds();
+    Services().PlaySFX("Click");
+    if (m.DailyChallageWin > 0) {
+        Hub().Player1().Coins += m.DailyChallageWin;
+        Hub().SaveProfileData();
     }
-    if (m.DailyChallageTrys == 1) {
-        View().OpenDailyChallengePopup(1);
-    } else if (m.DailyChallageTrys == 2) {
-        View().OpenDailyChallengePopup(isHit ? 3 : (m.DailyChallageWin >= 1 ? 4 : 3));
-    } else if (!isHit) {
-        View().OpenDailyChallengePopup(3);
-    }
+    View().ReleaseMagicAnimations();
+    engine::SceneManager::LoadScene(GameController::MenuScene);
 }
 
 }  // namespace vq

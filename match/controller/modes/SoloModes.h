@@ -49,6 +49,21 @@ public:
     /// A try ends: the prize when the target was hit, else the popup of the try.
     void BallEnded(bool isHit, int holeId) override;
     void OnFocus(bool isPause) override {}
+
+    /// Play button: a try with one ball and a full clock at the marked target (before the first try and after
+    /// the ad's second chance only).
+    void Play();
+    /// Close button (after a try): the prize reaches the profile, once, and the menu loads.
+    void Close();
+
+private:
+    /// Ends the running try: the clock and throws stop, the try is counted and its popup opens.
+    void EndTry(bool isHit, int holeId);
+
+    /// A try is running.
+    bool playing_ = false;
+    /// The challenge was closed (and any prize paid).
+    bool closed_ = false;
 };
 
 }  // namespace vq

@@ -201,12 +201,13 @@ TEST_F(TurnTest, DailyChallengeTries) {
     const int target = model().DailyChallangeWinHoleId;
     EXPECT_GE(target, 0);
     EXPECT_LE(target, 4);
-    c->isWaitState = false;  // the popup's play button
+    c->StartDailyChallenge();  // the popup's play button
     PlayBall(target == 0 ? 1 : 0);
     EXPECT_EQ(view.dailyPopups, (std::vector<int>{0, 1}));
     EXPECT_TRUE(c->isWaitState);
-    c->isWaitState = false;
-    side(0).SetBallsLeft(1);
+    EXPECT_FALSE(c->isTimerEnabled);
+    c->StartDailyChallenge();  // the second try after the ad
+    EXPECT_EQ(side(0).BallsLeft(), 1);
     PlayBall(target);
     EXPECT_EQ(view.dailyPopups, (std::vector<int>{0, 1, 4}));
     EXPECT_GE(model().DailyChallageWin, 40);

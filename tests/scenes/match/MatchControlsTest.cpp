@@ -14,6 +14,7 @@
 #include "scenes/boot/BootScene.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/BootedMatchFixture.h"
 #include "scenes/menu/SceneTaps.h"
 #include "services/backend/BackendService.h"
 
@@ -21,26 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MatchControlsTest : public ::testing::Test {
+class MatchControlsTest : public matchscenetest::BootedMatchTest {
 protected:
-    MatchControlsTest() {
-        engine::Debug::SetStderrEnabled(false);
-        fs::remove_all(dir);
-        platform::BackendSettings backend;
-        backend.Delay = std::chrono::milliseconds(2);
-        vq::BackendService::Configure(backend);
-        eng.sceneLoaded().Add([this](const std::string& n) { loaded.push_back(n); });
-        vq::scenes::RegisterMatchScene();
-        vq::scenes::RegisterBootScene();  // an empty "Menu" stands in for the menu here
-        eng.LoadSceneNow(vq::scenes::BootSceneName);
-        EXPECT_TRUE(eng.RunUntil([&] { return !loaded.empty() && loaded.back() == "Menu"; }, 10.0));
-    }
-    ~MatchControlsTest() override {
-        eng.Shutdown();
-        vq::BackendService::Configure({});
-        fs::remove_all(dir);
-        engine::Debug::SetStderrEnabled(true);
-    }
+    MatchControlsTest() : BootedMatchTest("vq-match-controls-") {}
 
     /// Loads the match scene for a game type and lets its intro pass.
     vq::scenes::GameSceneObjects Play(vq::GameType type) {
@@ -54,13 +38,6 @@ protected:
     static vq::GameView& View(const vq::scenes::GameSceneObjects& s) { return *dynamic_cast<vq::GameView*>(s.view); }
     void Tap(engine::Component* c) { vq::testing::TapOn(eng, c->gameObject(), Frame); }
 
-    static constexpr float Frame = 1.0f / 60;
-    // One folder a test: ctest runs them side by side.
-    const fs::path dir = fs::temp_directory_path() /
-                         ("vq-match-controls-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    engine::Engine eng{engine::EngineOptions{.dataDir = dir, .assetsDir = VQ_ASSETS_DIR, .headless = true, .seed = 5,
-                                             .version = "1.0.0"}};
-    std::vector<std::string> loaded;
 };
 
 TEST_F(MatchControlsTest, ThePracticeNoticeClosesWithItsButton) {
