@@ -429,11 +429,21 @@ void PhysicsWorld::Step(float dt) {
     Dispatch(ScanContacts());
 }
 
+inline bool PhysicsWorld::AtRest(const PhysicsBody& b, bool changed) {
+    // Nothing placed anew and nothing to drive: the body is still where the transform is. (The agreement stamp
+    // may stay as it is: with no change since it, a later change is newer than either.)
+    const Rigidbody* rb = b.drives ? b.rigidbody : nullptr;
+    return !changed && !b.dynamic && !(rb && rb->moveTarget_) && Finite(b.syncedPosition) &&
+           Finite(b.syncedRotation);
+}
+
 void PhysicsWorld::SyncIn(float dt) {
     // Changes the objects show only in their fields: layer and world scale. Whether a placement up each body's
-    // chain changed is looked up once here and used again below, unless a body was rebuilt in between.
+    // chain changed is looked up once here and used again below, unless a body was rebuilt in between. Most
+    // bodies rest where they were with nothing to drive them; the same pass notes the few that need more.
     std::vector<GameObject*> stale;
     placementChanged_.resize(bodies_.size());
+    toSync_.clear();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         PhysicsBody& b = *bodies_[i];
         bool layerChanged =
@@ -444,71 +454,75 @@ void PhysicsWorld::SyncIn(float dt) {
         bool rescaled = changed && !Same(t->lossyScale(), b.scale);
         if ((layerChanged || rescaled) && std::find(stale.begin(), stale.end(), b.owner) == stale.end())
             stale.push_back(b.owner);
+        b.preStepVelocity = Vector3::zero();
+        if (!AtRest(b, changed)) toSync_.push_back(i);
     }
     for (GameObject* go : stale) Refresh(go);
-    const bool rebuilt = !stale.empty();
 
-    btVector3 g = ToBt(gravity_);
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        PhysicsBody& b = *bodies_[i];
-        Transform* t = b.transform;
-        const bool changed = rebuilt ? t->PlacementChangedSince(b.agreedAt) : placementChanged_[i] != 0;
-        Rigidbody* rb = b.drives ? b.rigidbody : nullptr;
+    const btVector3 g = ToBt(gravity_);
+    if (stale.empty()) {
+        for (std::size_t i : toSync_) SyncBody(*bodies_[i], placementChanged_[i] != 0, dt, g);
+        return;
+    }
+    for (auto& bp : bodies_) {
+        PhysicsBody& b = *bp;
+        const bool changed = b.transform->PlacementChangedSince(b.agreedAt);
         b.preStepVelocity = Vector3::zero();
-        // Nothing placed anew and nothing to drive: the body is still where the transform is. (The agreement
-        // stamp may stay as it is: with no change since it, a later change is newer than either.)
-        if (!changed && !b.dynamic && !(rb && rb->moveTarget_) && Finite(b.syncedPosition) &&
-            Finite(b.syncedRotation))
-            continue;
-        btRigidBody* body = b.body.get();
-        // Unchanged since the body and the transform last agreed: still where the body is.
-        Vector3 pos = changed ? t->position() : b.syncedPosition;
-        Quaternion rot = changed ? t->rotation() : b.syncedRotation;
-        bool moved = !Same(pos, b.syncedPosition) || !Same(rot, b.syncedRotation);
-        bool agrees = true;
-        if (moved && (!Finite(pos) || !Finite(rot))) {
-            Debug::LogError("Object '" + b.owner->name + "' has a non-finite placement; its body stays where it was");
-            moved = false;
-            agrees = false;
-        }
-        if (b.dynamic) {
-            if (rb->moveTarget_) {
-                btTransform to = body->getWorldTransform();
-                to.setOrigin(ToBt(*rb->moveTarget_));
-                body->setWorldTransform(to);
-                body->setInterpolationWorldTransform(to);
-                body->activate(true);
-            } else if (moved) {
-                btTransform pose(ToBt(rot), ToBt(pos));
-                body->setWorldTransform(pose);
-                body->setInterpolationWorldTransform(pose);
-                body->activate(true);
-            }
-            body->setGravity(rb->useGravity_ ? g : btVector3(0, 0, 0));
-            if (body->isActive()) {
-                body->setLinearVelocity(body->getLinearVelocity() / (1 + rb->drag_ * dt));
-                body->setAngularVelocity(body->getAngularVelocity() / (1 + rb->angularDrag_ * dt));
-            }
-            b.preStepVelocity = FromBt(body->getLinearVelocity());
-        } else if (rb && rb->moveTarget_) {
+        if (!AtRest(b, changed)) SyncBody(b, changed, dt, g);
+    }
+}
+
+void PhysicsWorld::SyncBody(PhysicsBody& b, bool changed, float dt, const btVector3& g) {
+    Transform* t = b.transform;
+    Rigidbody* rb = b.drives ? b.rigidbody : nullptr;
+    btRigidBody* body = b.body.get();
+    // Unchanged since the body and the transform last agreed: still where the body is.
+    Vector3 pos = changed ? t->position() : b.syncedPosition;
+    Quaternion rot = changed ? t->rotation() : b.syncedRotation;
+    bool moved = !Same(pos, b.syncedPosition) || !Same(rot, b.syncedRotation);
+    bool agrees = true;
+    if (moved && (!Finite(pos) || !Finite(rot))) {
+        Debug::LogError("Object '" + b.owner->name + "' has a non-finite placement; its body stays where it was");
+        moved = false;
+        agrees = false;
+    }
+    if (b.dynamic) {
+        if (rb->moveTarget_) {
             btTransform to = body->getWorldTransform();
             to.setOrigin(ToBt(*rb->moveTarget_));
-            b.motion->pose = to;
-            b.preStepVelocity = (*rb->moveTarget_ - FromBt(body->getWorldTransform().getOrigin())) / dt;
+            body->setWorldTransform(to);
+            body->setInterpolationWorldTransform(to);
+            body->activate(true);
         } else if (moved) {
             btTransform pose(ToBt(rot), ToBt(pos));
-            WakeTouching(body);
             body->setWorldTransform(pose);
             body->setInterpolationWorldTransform(pose);
-            if (b.motion) b.motion->pose = pose;
-            if (!b.rigidbody) world_->StaticBodyMoved(body);
+            body->activate(true);
         }
-        if (moved) {
-            b.syncedPosition = pos;
-            b.syncedRotation = rot;
+        body->setGravity(rb->useGravity_ ? g : btVector3(0, 0, 0));
+        if (body->isActive()) {
+            body->setLinearVelocity(body->getLinearVelocity() / (1 + rb->drag_ * dt));
+            body->setAngularVelocity(body->getAngularVelocity() / (1 + rb->angularDrag_ * dt));
         }
-        if (agrees) b.agreedAt = Transform::PlacementStamp();
+        b.preStepVelocity = FromBt(body->getLinearVelocity());
+    } else if (rb && rb->moveTarget_) {
+        btTransform to = body->getWorldTransform();
+        to.setOrigin(ToBt(*rb->moveTarget_));
+        b.motion->pose = to;
+        b.preStepVelocity = (*rb->moveTarget_ - FromBt(body->getWorldTransform().getOrigin())) / dt;
+    } else if (moved) {
+        btTransform pose(ToBt(rot), ToBt(pos));
+        WakeTouching(body);
+        body->setWorldTransform(pose);
+        body->setInterpolationWorldTransform(pose);
+        if (b.motion) b.motion->pose = pose;
+        if (!b.rigidbody) world_->StaticBodyMoved(body);
     }
+    if (moved) {
+        b.syncedPosition = pos;
+        b.syncedRotation = rot;
+    }
+    if (agrees) b.agreedAt = Transform::PlacementStamp();
 }
 
 void PhysicsWorld::SyncOut() {

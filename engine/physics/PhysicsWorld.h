@@ -78,6 +78,10 @@ private:
     /// Empties every contact list that names the body, before it leaves the world.
     void ForgetContacts(const btCollisionObject* obj);
     void SyncIn(float dt);
+    /// Whether a body has nothing to take from its transform or rigidbody this step.
+    static bool AtRest(const PhysicsBody& b, bool changed);
+    /// Hands a body what its transform and rigidbody hold (`changed`: its placement changed since they agreed).
+    void SyncBody(PhysicsBody& b, bool changed, float dt, const btVector3& g);
     void SyncOut();
     std::vector<PendingEvent> ScanContacts();
     void Dispatch(std::vector<PendingEvent> events);
@@ -99,6 +103,8 @@ private:
     std::vector<PendingEvent> pendingExits_;
     /// Per body, during a sync: whether a placement up its chain changed since the body and the transform agreed.
     std::vector<char> placementChanged_;
+    /// During a sync: the bodies found not at rest, in order.
+    std::vector<std::size_t> toSync_;
 };
 
 }  // namespace engine

@@ -41,6 +41,38 @@ TEST_F(AudioTest, UnreadableClipIsNoneWithItsReasonLogged) {
     EXPECT_EQ(errors[1], "Audio clip 'Text' could not be read: neither a WAV nor an Ogg Vorbis file");
 }
 
+TEST_F(AudioTest, AFileLoadedAgainSharesItsDecodedSamplesUntilItsBytesChange) {
+    std::vector<float> mono(8000, 0.25f);
+    WriteResource("Audio/SFX/Tone.ogg", testaudio::MakeOgg(mono, 1, 8000));
+    auto first = Resources::Load<AudioClip>("Audio/SFX/Tone");
+    ASSERT_TRUE(first);
+    const std::vector<float> firstSamples = first->data();
+
+    // A fresh resource cache, as the next engine of the process starts with: a new clip over the same samples.
+    eng.resources().UnloadAll();
+    auto again = Resources::Load<AudioClip>("Audio/SFX/Tone");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->data().data(), first->data().data());
+    EXPECT_EQ(again->data(), firstSamples);
+
+    // Other bytes at the same path are decoded, never answered with the kept samples.
+    std::vector<float> stereo(2 * 4000, -0.5f);
+    WriteResource("Audio/SFX/Tone.ogg", testaudio::MakeOgg(stereo, 2, 8000));
+    eng.resources().UnloadAll();
+    auto changed = Resources::Load<AudioClip>("Audio/SFX/Tone");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->channels(), 2);
+    EXPECT_NEAR(changed->length(), 0.5f, 1e-3f);
+    EXPECT_EQ(first->data(), firstSamples);  // clips already out keep their sound
+
+    // Bytes that no longer decode are an error again, not the samples decoded before.
+    WriteResource("Audio/SFX/Tone.ogg", "OggS but nothing after");
+    eng.resources().UnloadAll();
+    EXPECT_FALSE(Resources::Load<AudioClip>("Audio/SFX/Tone"));
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 1u);
+}
+
 TEST(AudioMixerGroup, DecibelsToGain) {
     struct Case {
         float dB, gain;
