@@ -18,7 +18,9 @@
 #include "platform/backend/BackendConfig.h"
 #include "platform/backend/BackendOperation.h"
 #include "platform/backend/BackendOperations.h"
+#include "platform/backend/BackendStoreFactory.h"
 #include "platform/backend/HttpBackendOperations.h"
+#include "platform/backend/PostgresCluster.h"
 #include "platform/backend/SqliteBackendStore.h"
 #include "services/backend/BackendService.h"
 #include "services/backend/MainThreadBackendDispatcher.h"
@@ -36,10 +38,18 @@ public:
 /// 2024-01-03 12:00:00 UTC, a Wednesday.
 inline constexpr std::int64_t Wednesday = 1704283200;
 
-/// True when the tests run over the network: VQ_BACKEND_TRANSPORT=http (ctest runs them both ways).
-inline bool OverNetworkFromEnvironment() {
+/// How the tests reach the backend: on the file itself, over the network to a server on the file, or over the
+/// network to a server on a PostgreSQL database of the tests' throwaway cluster.
+enum class Transport { File, Http, HttpPostgres };
+
+/// The transport VQ_BACKEND_TRANSPORT names ("http", "http-postgres"; else the file). ctest runs the tests all
+/// three ways.
+inline Transport TransportFromEnvironment() {
     const char* transport = std::getenv("VQ_BACKEND_TRANSPORT");
-    return transport && std::string(transport) == "http";
+    const std::string name = transport ? transport : "";
+    if (name == "http") return Transport::Http;
+    if (name == "http-postgres") return Transport::HttpPostgres;
+    return Transport::File;
 }
 
 /// The server's operations as the tests call them: each call still runs on a worker thread and answers through
@@ -60,15 +70,26 @@ public:
 
 /// A headless engine holding the hub and the backend service, whose client works on a backend file of the
 /// data folder with the game's backend configuration and a clock the test sets: on the file itself, or over
-/// the network through a backend server on a free loopback port that serves the same file with the same clock.
+/// the network through a backend server on a free loopback port that serves the same file (or a PostgreSQL
+/// database of its own) with the same clock. The PostgreSQL runs are skipped, saying why, where the cluster
+/// cannot run.
 class BackendServiceTest : public ::testing::Test {
 protected:
-    explicit BackendServiceTest(bool overNetwork = OverNetworkFromEnvironment()) : overNetwork_(overNetwork) {
+    explicit BackendServiceTest(Transport transport = TransportFromEnvironment())
+        : overNetwork_(transport != Transport::File) {
         engine::Debug::SetStderrEnabled(false);
+        if (transport == Transport::HttpPostgres) {
+            auto& cluster = platform::testing::PostgresCluster::Shared();
+            if (cluster.Running()) database_ = cluster.NewDatabase();
+            else skipped_ = cluster.Problem();
+        }
         hub = engine::GameObject::Create("hub")->AddComponent<TestHub>();
         service = engine::GameObject::Create("backend")->AddComponent<BackendService>();
         store = OpenStore(Config());
         service->UseClient(NewClient("US"));
+    }
+    void SetUp() override {
+        if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     }
     ~BackendServiceTest() override {
         server.reset();  // before the log it writes to
@@ -79,10 +100,10 @@ protected:
         return platform::BackendConfig::Load(BackendService::EffectiveSettings().ConfigFile);
     }
 
-    /// Opens the test's own view of the backend file; over the network the server (re)opens it with `config` too.
+    /// Opens the test's own view of the backend file or database; over the network the server (re)opens it with
+    /// `config` too.
     std::shared_ptr<platform::BackendStore> OpenStore(platform::BackendConfig config) {
-        auto opened =
-            std::make_shared<platform::SqliteBackendStore>(BackendService::EffectiveSettings().File, config, Clock());
+        auto opened = platform::OpenBackendStore(Location(), config, Clock());
         if (overNetwork_) {
             serverConfig_ = std::move(config);
             StartServer(0);
@@ -100,8 +121,7 @@ protected:
     /// Serves the backend file on `port` (0: a free one). The clients keep their address when the port stays.
     void StartServer(std::uint16_t port) {
         server.reset();
-        auto served =
-            std::make_shared<platform::SqliteBackendStore>(BackendService::EffectiveSettings().File, serverConfig_, Clock());
+        auto served = platform::OpenBackendStore(Location(), serverConfig_, Clock());
         backend_server::ServerOptions options;
         options.Port = port;
         server = std::make_unique<backend_server::BackendServer>(
@@ -156,8 +176,14 @@ private:
     platform::BackendStore::Clock Clock() {
         return [this] { return now.load(); };
     }
+    /// The backend file, or this test's PostgreSQL database.
+    std::string Location() const {
+        return database_.empty() ? BackendService::EffectiveSettings().File.string() : database_;
+    }
 
     bool overNetwork_;
+    std::string database_;
+    std::string skipped_;
     platform::BackendConfig serverConfig_;
     std::mutex serverLogMutex_;
     std::vector<std::string> serverLog_;

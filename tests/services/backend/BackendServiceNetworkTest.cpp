@@ -5,10 +5,14 @@ namespace {
 
 namespace Op = platform::BackendOperation;
 
-/// The backend service over the network whatever the environment says: the server can be stopped and started.
+/// The backend service over the network whatever the environment says (on the file, unless the environment
+/// names the PostgreSQL store): the server can be stopped and started.
 class BackendServiceNetwork : public testing::BackendServiceTest {
 protected:
-    BackendServiceNetwork() : BackendServiceTest(true) {}
+    BackendServiceNetwork()
+        : BackendServiceTest(testing::TransportFromEnvironment() == testing::Transport::HttpPostgres
+                                 ? testing::Transport::HttpPostgres
+                                 : testing::Transport::Http) {}
 
     std::vector<std::string> Errors() const { return log.Messages(engine::LogType::Error); }
     bool ErrorsMention(const std::string& text) const {

@@ -6,6 +6,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -49,6 +51,15 @@ struct HttpAnswer {
         return j.is_object() && j.contains("error") && j["error"].is_string() ? j["error"].get<std::string>() : "";
     }
 };
+
+/// A certificate for 127.0.0.1 and localhost, made by the openssl tool in `folder` (cert.pem, key.pem).
+inline bool MakeCertificate(const std::filesystem::path& folder) {
+    const std::string command =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
+        "-addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout '" +
+        (folder / "key.pem").string() + "' -out '" + (folder / "cert.pem").string() + "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
 
 /// A store on a file of its own with a clock the test moves, served on a free loopback port.
 struct ServedBackend {

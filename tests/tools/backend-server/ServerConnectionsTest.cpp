@@ -11,6 +11,7 @@ namespace backend_server {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::MakeCertificate;
 using testing::ServedBackend;
 namespace asio = boost::asio;
 using asio::ip::tcp;
@@ -128,15 +129,6 @@ TEST(ServerConnections, ARestartedServerIsReachedAgainOnTheSamePort) {
         ASSERT_TRUE(up.Ok()) << up.Error().Report;
         EXPECT_EQ(up.Value().Data.at("Plain"), "text");
     }
-}
-
-/// A certificate for 127.0.0.1 and localhost, made by the openssl tool in `folder`.
-bool MakeCertificate(const std::filesystem::path& folder) {
-    const std::string command =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
-        "-addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout '" +
-        (folder / "key.pem").string() + "' -out '" + (folder / "cert.pem").string() + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
 }
 
 TEST(ServerConnections, TlsServesWithTheCertificateAndRefusesUntrustingOrPlainClients) {
