@@ -169,7 +169,9 @@ void GameController::Subscribe(bool on) {
         View().EmoteSend.Add(this, &GameController::OnEmoteSend);
         View().SpecialMagicActivate.Add(this, &GameController::OnSpecialMagicActivate);
         if (hub) hub->FocusChanged().Add(this, &GameController::OnFocus);
+        Mode().Listen(true);
     } else {
+        Mode().Listen(false);
         adCallBack.Remove(this, &GameController::OnAdsWatched);
         if (viewAlive) {
             View().EmoteSend.Remove(this, &GameController::OnEmoteSend);

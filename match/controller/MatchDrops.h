@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/controller/MatchDrop.h"
+#include "services/realtime/SpawnDropMessage.h"
 
 namespace vq {
 
@@ -32,6 +33,8 @@ public:
     virtual void SpawnPurpleTubeDrop() {}
     virtual void SpawnYellowTubeDrop() {}
     virtual void SpawnOrangeTubeDrop() {}
+    /// Friend game, on the guest: the host's drop, to be placed as the host placed it.
+    virtual void OnSpawnDrop(const SpawnDropMessage& message) {}
 };
 
 }  // namespace vq

@@ -1,6 +1,8 @@
 #pragma once
 // The magics as the throw and the turn machine reach them. Nothing happens here; the magic rules implement it.
 
+#include "services/realtime/MagicMessage.h"
+
 namespace vq {
 
 class Ball;
@@ -25,6 +27,8 @@ public:
     virtual void OnActivateSpecialMagicClick(int id) {}
     /// Switches the turn side's special button; every frame while the clock runs.
     virtual void CheckSpecialMagicBtnState() {}
+    /// Friend game: the friend fired a special magic whose balls start at the message's points.
+    virtual void OnMagicActivate(const MagicMessage& message) {}
 };
 
 }  // namespace vq

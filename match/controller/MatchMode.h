@@ -174,6 +174,8 @@ public:
     virtual void OnQuit() {}
     /// True when play goes on after an interstitial ad closes (instead of the menu loading).
     virtual bool ResumesAfterAd() const { return false; }
+    /// The mode's own subscriptions: made when the scene starts (true), removed when it is destroyed.
+    virtual void Listen(bool on) {}
 
 protected:
     // The controller's parts a mode plays with.

@@ -60,6 +60,8 @@ public:
     virtual void OpenRematchPopup() {}
     /// Friend game: the rematch popup waits for the friend's answer.
     virtual void ShowRematchWaiting() {}
+    /// Friend game: the rematch popup tells that the friend left.
+    virtual void ShowRematchLeft() {}
 
     // Player displays and holes ----------------------------------------------------------------------------
     /// Emotes a player display offers; 0 without displays.
@@ -76,6 +78,10 @@ public:
     /// Green tube: the holes show the tube's points (true) or their own again (false).
     virtual void SetGreenTubeScoreView(bool active) {}
     virtual void SetTwoRandomBlueHoles() {}
+    /// Takes the colour flags of the round's holes (by hole id, true = red), at most seven.
+    virtual void SetRoundColorMap(const std::vector<bool>& colors) {}
+    /// Gives the holes the round's colours again.
+    virtual void RestoreHolesRoundColor() {}
 
     // Battle royale ----------------------------------------------------------------------------------------
     /// The battle royale's table, set by its rules before ShowBattleRoyaleTable; null in other game types.

@@ -60,12 +60,45 @@ bool MatchServices::IsOpponentReady() {
     return client && client->IsReady;
 }
 
+void MatchServices::SetIsOpponentReady(bool ready) {
+    if (NetworkClient* client = NetworkClient::Instance()) client->IsReady = ready;
+}
+
 void MatchServices::SetIsRematch(bool isRematch) {
     if (NetworkClient* client = NetworkClient::Instance()) client->IsRematch = isRematch;
 }
 
 void MatchServices::DisconnectFromServer() {
     if (NetworkClient* client = NetworkClient::Instance()) client->DisconnectFromServer();
+}
+
+MatchServices::~MatchServices() { MatchServices::ListenToFriend(false); }
+
+void MatchServices::ListenToFriend(bool on) {
+    for (auto& undo : unlisten_) undo();
+    unlisten_.clear();
+    NetworkClient* client = on ? NetworkClient::Instance() : nullptr;
+    if (!client) return;
+    engine::Ref<NetworkClient> ref(client);
+    auto pass = [&](auto& from, auto& to) {
+        const engine::Connection c = from.Add([&to](const auto& message) { to(message); });
+        unlisten_.push_back([ref, &from, c] {
+            if (ref) from.Remove(c);
+        });
+    };
+    pass(client->Ready, friend_.Ready);
+    pass(client->Shoot, friend_.Shoot);
+    pass(client->Score, friend_.Score);
+    pass(client->ChangeTurn, friend_.ChangeTurn);
+    pass(client->Emote, friend_.Emote);
+    pass(client->SetHolesColor, friend_.SetHolesColor);
+    pass(client->SpawnDrop, friend_.SpawnDrop);
+    pass(client->Magic, friend_.Magic);
+    pass(client->Rematch, friend_.Rematch);
+    const engine::Connection surrender = client->Surrender.Add([this] { friend_.Surrender(); });
+    unlisten_.push_back([ref, surrender] {
+        if (NetworkClient* n = ref.get()) n->Surrender.Remove(surrender);
+    });
 }
 
 void MatchServices::Stop(engine::Ref<AudioSourceController>& handle) {

@@ -5,16 +5,21 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "framework/audio/AudioSourceController.h"
+#include "match/services/FriendMessages.h"
 #include "services/realtime/Message.h"
 
 namespace vq {
 
 class MatchServices {
 public:
-    virtual ~MatchServices() = default;
+    MatchServices() = default;
+    virtual ~MatchServices();
+    MatchServices(const MatchServices&) = delete;
+    MatchServices& operator=(const MatchServices&) = delete;
 
     /// Plays an effect by name; the handle is none when nothing plays.
     virtual AudioSourceController* PlaySFX(const std::string& name);
@@ -36,11 +41,23 @@ public:
     virtual void SendMessage(const Message& message);
     /// Friend games: the friend's "ready" has arrived.
     virtual bool IsOpponentReady();
+    /// Friend games: the match has taken the friend's "ready" (false), so that the next one is news.
+    virtual void SetIsOpponentReady(bool ready);
     virtual void SetIsRematch(bool isRematch);
     virtual void DisconnectFromServer();
 
+    /// Friend games: the messages of the friend's device, raised while the match listens.
+    FriendMessages& Friend() { return friend_; }
+    /// Friend games: passes the real-time client's messages on to Friend() (true), or stops (false).
+    virtual void ListenToFriend(bool on);
+
     /// Stops a kept effect handle (when it still plays) and clears it.
     static void Stop(engine::Ref<AudioSourceController>& handle);
+
+private:
+    FriendMessages friend_;
+    /// Undoes each subscription to the real-time client.
+    std::vector<std::function<void()>> unlisten_;
 };
 
 }  // namespace vq

@@ -404,6 +404,10 @@ void GameView::CloseDailyChallengePopup() {
     if (onCloseDailyChallengePopup) onCloseDailyChallengePopup();
 }
 
+void GameView::ShowRematchLeft() {
+    if (onShowRematchLeft) onShowRematchLeft();
+}
+
 void GameView::CLosePracticePopup() {
     if (PracticePopup && PracticePopup->activeSelf()) PracticePopup->SetActive(false);
 }

@@ -100,6 +100,7 @@ public:
     /// The daily challenge's popup: opens in a state with the coins won, and closes.
     std::function<void(int state, int win)> onOpenDailyChallengePopup;
     std::function<void()> onCloseDailyChallengePopup;
+    std::function<void()> onShowRematchLeft;
 
     // State ----------------------------------------------------------------------------------------------
     /// Colour of each hole id in the current round, true = red.
@@ -135,9 +136,9 @@ public:
     /// Colours the holes for a new round by the rules of the game type.
     void SetHolesRoundColor();
     /// Re-applies the round's colours.
-    void RestoreHolesRoundColor();
+    void RestoreHolesRoundColor() override;
     /// Takes a received colour map (at most seven flags).
-    void SetRoundColorMap(const std::vector<bool>& colors);
+    void SetRoundColorMap(const std::vector<bool>& colors) override;
     void SetTwoRandomBlueHoles() override;
     /// Blitz: one negative and two positive multiplier holes among holes 1, 3 and 4.
     void SetHolesMultiplies();
@@ -167,6 +168,7 @@ public:
     void ShowRematchWaiting() override;
     void OpenDailyChallengePopup(int state) override;
     void CloseDailyChallengePopup() override;
+    void ShowRematchLeft() override;
 
     // The battle royale's screen (GameViewRoyale.cpp) -------------------------------------------------------
     void ShowBattleRoyaleTable() override;

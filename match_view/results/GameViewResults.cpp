@@ -280,6 +280,8 @@ engine::Routine GameViewResults::ShowWinPopup() {
         Services().PlaySFX(won ? "Win" : "Loose");
         co_await engine::WaitForSeconds{2.0f};
         Services().PlaySFX(won ? "YouWin" : "YouLoose");
+        // The match's mission progress is kept as every other result is.
+        hub->SaveProfileData();
         co_return;
     }
 

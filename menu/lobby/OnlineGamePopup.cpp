@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tween.h"
@@ -21,15 +20,6 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 
 bool Contains(const List<int>& list, int id) {
     return list && std::find(list->begin(), list->end(), id) != list->end();
-}
-
-/// Player2's record, made from the profile when the hub has none yet.
-std::shared_ptr<Player> Opponent(ApplicationController& hub) {
-    if (!hub.Player2 && hub.Player1) {
-        hub.Player2 = std::make_shared<Player>(*hub.Player1);
-        hub.Player2->Name = "Player2";
-    }
-    return hub.Player2;
 }
 
 }  // namespace
@@ -179,7 +169,7 @@ void OnlineGamePopup::CharacterChoosen(ChooseCharacterItem* card) {
 engine::Routine OnlineGamePopup::OpponentFound() {
     ApplicationController* hub = MenuHub::Hub();
     if (!hub || !hub->Player1) co_return;
-    std::shared_ptr<Player> bot = Opponent(*hub);
+    std::shared_ptr<Player> bot = MenuHub::OpponentRecord(*hub);
     Player& p1 = *hub->Player1;
     const GameType type = hub->GameType;
     const int c = p1.Cups;
@@ -282,15 +272,7 @@ void OnlineGamePopup::TakePlay() {
     Player* p = MenuHub::Player1();
     ChooseCharacterItem* card = chosenCharacter.get();
     if (!p || !card) return;
-    const Character& character = card->Character;
-    if (MenuHub::PlaysLeft(*p, character.Id()) > 0) {
-        MenuHub::AddPlays(*p, character.Id(), -1);
-    } else if (p->Coins >= character.Price()) {
-        p->Coins -= character.Price();
-    } else {
-        engine::Debug::LogWarning("The match starts unpaid: no plays of character " + std::to_string(character.Id()) +
-                                  " and too few coins");
-    }
+    MenuHub::TakePlay(*p, card->Character);
     MenuHub::SaveProfile();
 }
 
@@ -330,7 +312,7 @@ void OnlineGamePopup::ChangeState(bool isFound) {
 void OnlineGamePopup::ChooseBotBall() {
     ApplicationController* hub = MenuHub::Hub();
     if (!hub) return;
-    std::shared_ptr<Player> bot = Opponent(*hub);
+    std::shared_ptr<Player> bot = MenuHub::OpponentRecord(*hub);
     if (bot) bot->SelectedBallId = BotOpponent::ChooseBall(hub->BallsConfig, bot->Cups, bot->SelectedBallId);
 }
 

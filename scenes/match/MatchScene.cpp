@@ -59,6 +59,9 @@ void AddResults(GameController& controller, GameView& view) {
     view.onShowRematchWaiting = [r] {
         if (r && r->RematchPopup) r->RematchPopup->WaitingForOpponent();
     };
+    view.onShowRematchLeft = [r] {
+        if (r && r->RematchPopup) r->RematchPopup->OpponentLeave();
+    };
     if (RematchPopup* popup = results->RematchPopup.get()) {
         if (popup->YesBtn) popup->YesBtn->onClick().Add([c] {
             if (c) c->OnRematchBtnClick(true);

@@ -7,6 +7,7 @@
 #include "menu/characters/ChooseCharacterItem.h"
 #include "menu/common/MenuHub.h"
 #include "menu/common/MenuSprites.h"
+#include "menu/view/MenuView.h"
 #include "scenes/menu/MenuSceneParts.h"
 #include "scenes/menu/MenuUi.h"
 
@@ -107,6 +108,19 @@ ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, V
         },
         item);
     return item;
+}
+
+std::vector<ChooseCharacterItem*> BuildCharacterGrid(engine::RectTransform* parent, float top,
+                                                     std::function<void(ChooseCharacterItem*)> onPlay, MenuView* view) {
+    engine::Ref<MenuView> viewRef = view;
+    std::vector<ChooseCharacterItem*> cards;
+    for (int id = 0; id < DataAssets::CharacterCount; ++id) {
+        const Vector2 at{-390.0f + 260.0f * static_cast<float>(id % 4), top - 350.0f * static_cast<float>(id / 4)};
+        cards.push_back(BuildCharacterCard(id, parent, at, onPlay, [viewRef](int character) {
+            if (viewRef) viewRef->OpenBuyCharacterPopup(character);
+        }));
+    }
+    return cards;
 }
 
 }  // namespace vq::scenes

@@ -34,19 +34,15 @@ void BuildChoice(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby, MenuV
     lobby->ChooseCharactersScreen = choice->gameObject();
     ui::Label("Title", choice, {900, 100}, {0, 820}, "CHOOSE YOUR CHARACTER", 56);
     engine::Ref<OnlineGamePopup> lobbyRef = lobby;
-    engine::Ref<MenuView> viewRef = view;
-    for (int id = 0; id < DataAssets::CharacterCount; ++id) {
-        const Vector2 at{-390.0f + 260.0f * static_cast<float>(id % 4), 560.0f - 350.0f * static_cast<float>(id / 4)};
-        ChooseCharacterItem* card = BuildCharacterCard(
-            id, choice, at,
-            [lobbyRef](ChooseCharacterItem* chosen) {
-                if (lobbyRef) lobbyRef->CharacterChoosen(chosen);
-            },
-            [viewRef](int character) {
-                if (viewRef) viewRef->OpenBuyCharacterPopup(character);
-            });
-        lobby->ChooseCharacterItems.emplace_back(card);
-        (id < 4 ? lobby->ChooseCharacterCommonItems : lobby->ChooseCharacterPremiumItems).emplace_back(card);
+    const auto cards = BuildCharacterGrid(
+        choice, 560,
+        [lobbyRef](ChooseCharacterItem* chosen) {
+            if (lobbyRef) lobbyRef->CharacterChoosen(chosen);
+        },
+        view);
+    for (std::size_t id = 0; id < cards.size(); ++id) {
+        lobby->ChooseCharacterItems.emplace_back(cards[id]);
+        (id < 4 ? lobby->ChooseCharacterCommonItems : lobby->ChooseCharacterPremiumItems).emplace_back(cards[id]);
     }
     ui::Button("CloseBtn", choice, {300, 100}, {0, -860}, "BACK", c::Red, Call(view, &MenuView::CloseOnlineGamePopup),
                view);

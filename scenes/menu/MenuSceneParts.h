@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
@@ -17,6 +18,7 @@ class MenuView;
 class OnlineGamePopup;
 class BuyCharacterPack;
 class FreeCharacterOffer;
+class FriendMatch;
 }  // namespace vq
 
 namespace vq::scenes {
@@ -35,6 +37,11 @@ ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, e
                                         std::function<void(ChooseCharacterItem*)> onPlay,
                                         std::function<void(int)> onPack);
 
+/// The cards of every character, four to a row from `top` down, in character order; `onPlay` gets the card whose
+/// play control is pressed, and a card's pack control opens the view's pack popup.
+std::vector<ChooseCharacterItem*> BuildCharacterGrid(engine::RectTransform* parent, float top,
+                                                     std::function<void(ChooseCharacterItem*)> onPlay, MenuView* view);
+
 /// The header, the tab bar, the badges and the tab windows (the store, profile, daily and leagues windows are
 /// placeholders of their screens); the home window is returned through `home`.
 HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransform** home);
@@ -51,6 +58,8 @@ void RegisterChainPopups();
 void RegisterCoinDropMachine();
 /// The chain's leagues notice, the parent of the popups it loads and the point the bonus character flies to.
 void BuildChainPopups(engine::RectTransform* root, MenuView* view, HeaderFooterElements* frame);
+/// The friend screen: character choice, create or join, the code, its entry and the two players.
+FriendMatch* BuildFriendMatch(engine::RectTransform* root, MenuView* view);
 /// The menu's own popups (name entry, notices, settings, local game, test panel) and the placeholders of the
 /// friend screen, the tournament and the side menu.
 void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject* controllerObject);

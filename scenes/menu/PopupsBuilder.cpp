@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "menu/characters/BuyCharacterPack.h"
 #include "menu/controller/MenuController.h"
+#include "menu/friend/FriendMatch.h"
 #include "menu/view/MenuView.h"
 #include "platform/backend/DisplayNameRule.h"
 #include "scenes/menu/Bindings.h"
@@ -81,7 +82,7 @@ void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject
     auto onView = [view](void (MenuView::*op)()) { return Call(view, op); };
     auto onController = [controllerObject](void (MenuController::*op)()) { return CallOn(controllerObject, op); };
 
-    view->FriendMatch = PlaceholderScreen("FriendMatch", "PLAY A FRIEND", root);
+    view->FriendMatch = BuildFriendMatch(root, view)->gameObject();
     view->MenuTournament = PlaceholderScreen("MenuTournament", "TOURNAMENT", root);
     view->SideMenu = PlaceholderScreen("SideMenu", "MENU", root);
 

@@ -27,6 +27,8 @@ void GameWindow::Open(bool notFirstStart, std::uint32_t seed, bool softwareRende
     opt.dataDir = dataDir_;
     opt.headless = false;
     opt.seed = seed;
+    if (!backendFile.empty()) opt.backendFile = backendFile;
+    if (serverPort != 0) opt.serverPort = serverPort;
     engine::EngineOptions eo;
     eo.dataDir = opt.dataDir;
     eo.headless = false;
@@ -51,6 +53,7 @@ void GameWindow::Close() {
 }
 
 void GameWindow::Frame() {
+    if (beforeFrame) beforeFrame();
     engine_->Step(1.0f / 60.0f);
     if (++frames_ % 4 == 0)
         front_->Frame();

@@ -20,6 +20,13 @@ public:
     ~GameWindow();
 
     bool available() const { return xvfb_.available(); }
+
+    /// The backend file and the relay server's port the next Open sets the game up with (the game's own when
+    /// not given): what two games on one machine share for a friend match.
+    std::filesystem::path backendFile;
+    std::uint16_t serverPort = 0;
+    /// Runs before every frame (a friend match keeps in step with the other game here).
+    std::function<void()> beforeFrame;
     const std::string& why() const { return xvfb_.why(); }
 
     /// A fresh engine with a window, set up as the game sets itself up, in a fresh data folder; `notFirstStart`

@@ -235,4 +235,6 @@ int MakeCharacterPopupArt(const fs::path& res);
 int MakeRoyaleArt(const fs::path& res, Fonts& fonts);
 /// The coin-drop machine's pictures (MachineArt.cpp).
 int MakeMachineArt(const fs::path& res, Fonts& fonts);
+/// The friend screen's hearts, slots, shines, keys and emblem (Hearts.cpp); returns how many were made.
+int MakeFriendPictures(const fs::path& res);
 }  // namespace art

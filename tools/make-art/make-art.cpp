@@ -419,6 +419,7 @@ int main(int argc, char** argv) {
             made += MakeCharacterPopupArt(res);
             made += MakeRoyaleArt(res, fonts);
             made += MakeMachineArt(res, fonts);
+            made += MakeFriendPictures(res);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

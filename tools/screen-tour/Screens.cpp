@@ -2,6 +2,11 @@
 // from where the entry before it left the game; a screen added by a later change is one more entry here.
 
 #include "ScreenTour.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 #include "app/shell/ApplicationController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +22,14 @@
 #include "menu/view/MenuView.h"
 #include "app/shell/LevelTable.h"
 #include "services/ads/AdsService.h"
+#include "menu/friend/FriendMatch.h"
+#include "platform/share/ShareSheet.h"
+#include "services/backend/BackendService.h"
+#include "services/realtime/NetworkClient.h"
+#include "e2e/FriendCode.h"
+#include "e2e/LockstepClock.h"
+#include "e2e/PeerProcess.h"
+#include "platform/realtime/support/RealtimeServerProcess.h"
 
 namespace vq::tour {
 namespace {
@@ -151,6 +164,66 @@ void StartLeague(Player& p) {
     LeaguePlayer me;
     me.Name = p.Name;
     p.LeaguesData->Players->push_back(me);
+}
+
+/// Hearts shown on the friend screen: the created code's (`host`) or the typed code's.
+int FriendHeartsShown(Tour& t, bool host) {
+    FriendMatch* screen = t.game().engine().FindFirstActive<FriendMatch>();
+    if (!screen) return 0;
+    int shown = 0;
+    for (const auto& h : host ? screen->HostHearts : screen->JoinHearts)
+        if (h && h->Heart && h->Heart->gameObject()->activeInHierarchy() && !h->HeartString.empty()) ++shown;
+    return shown;
+}
+
+/// The other game of the tour's friend match, the relay server between the two and the clock they share.
+struct FriendGame {
+    std::filesystem::path dir;
+    std::unique_ptr<testsupport::RealtimeServerProcess> server;
+    std::unique_ptr<e2e::PeerProcess> peer;
+    std::unique_ptr<e2e::LockstepClock> clock;
+    std::int64_t frames = 0;
+};
+
+FriendGame& Friend() {
+    static FriendGame f;
+    return f;
+}
+
+/// Starts the relay server and the other game, which joins by the code the share control handed over; the
+/// window's frames keep in step with it from then on.
+std::string StartFriend(Tour& t) {
+    const auto texts = platform::ShareSheet::Current()->Texts();
+    const std::string code = texts.empty() ? std::string() : e2e::CodeOf(texts.back());
+    if (code.size() != 6) return "the share control handed over no code";
+    FriendGame& f = Friend();
+    f.dir = std::filesystem::temp_directory_path() / ("vq-tour-friend-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(f.dir);
+    std::filesystem::create_directories(f.dir);
+    NetworkClientSettings realtime = NetworkClient::Settings();
+    try {
+        f.server = std::make_unique<testsupport::RealtimeServerProcess>(e2e::ServerSettings(realtime.Token));
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    realtime.Connection.host = "127.0.0.1";
+    realtime.Connection.port = f.server->Port();
+    NetworkClient::Configure(realtime);
+    f.clock = std::make_unique<e2e::LockstepClock>(f.dir / "clock", 0);
+    t.game().beforeFrame = [&f, &t] {
+        f.clock->Wait();
+        GameController* c = t.game().engine().FindFirstActive<GameController>();
+        const bool playing = c && c->gameModel && c->turnPhase != TurnPhase::Idle;
+        f.frames = playing ? f.frames + 1 : 0;
+        f.clock->Publish(f.frames);
+    };
+    f.peer = std::make_unique<e2e::PeerProcess>(
+        std::vector<std::string>{"--data-dir", (f.dir / "friend").string(), "--backend",
+                                 BackendService::EffectiveSettings().File.string(), "--server",
+                                 "127.0.0.1:" + std::to_string(f.server->Port()), "--clock", (f.dir / "clock").string(),
+                                 "--side", "1", "--join", code, "--limit", "300"},
+        realtime.Token);
+    return kOk;
 }
 
 std::string PrepareProfile(Tour& t) {
@@ -475,6 +548,58 @@ const std::vector<Screen>& Screens() {
              if (!t.TapLabel("DROP")) return std::string("no DROP on the coin-drop machine");
              return ChainPopup(t, "CLAIM", "coin-drop prize panel");
          }},
+        {"friend-choice",
+         [](Tour& t) {
+             // Coins to spend again, and the menu built again with none of the chain's popups over it.
+             ApplicationController* hub = ApplicationController::Instance();
+             if (!hub || !hub->Player1) return std::string("no profile");
+             hub->Player1->Coins = 25000;
+             hub->SaveProfileData();
+             t.game().engine().LoadSceneNow("Menu");
+             if (std::string e = t.BackToMenu(); !e.empty()) return e;
+             return TapThenSee(t, "PLAY A FRIEND", "CHOOSE YOUR CHARACTER");
+         }},
+        {"friend-create-or-join",
+         [](Tour& t) {
+             if (std::string e = PlayFirstCharacter(t); !e.empty()) return e;
+             bool shown = t.Until([&] { return t.Label("CREATE MATCH") != nullptr; }, 5);
+             t.Settle(0.5);
+             return Need(shown, "no create or join after the choice");
+         }},
+        {"friend-code",
+         [](Tour& t) {
+             if (!t.TapLabel("CREATE MATCH")) return std::string("no CREATE MATCH");
+             // The backend's ticket brings the code: six hearts.
+             bool shown = t.Until([&] { return FriendHeartsShown(t, true) == 6; }, 20);
+             t.Settle(0.8);
+             return Need(shown, "no six hearts of the created match");
+         }},
+        {"friend-code-entry",
+         [](Tour& t) {
+             if (std::string e = Close(t, "CANCEL"); !e.empty()) return e;
+             if (std::string e = TapThenSee(t, "PLAY A FRIEND", "CHOOSE YOUR CHARACTER"); !e.empty()) return e;
+             if (std::string e = PlayFirstCharacter(t); !e.empty()) return e;
+             if (!t.Until([&] { return t.Label("JOIN MATCH") != nullptr; }, 5)) return std::string("no JOIN MATCH");
+             if (std::string e = TapThenSee(t, "JOIN MATCH", "ENTER THE CODE"); !e.empty()) return e;
+             for (const char* key : {"KeyRed", "KeyGreen", "KeyBlue", "KeyBlue"}) {
+                 if (!t.TapObject(key)) return std::string("no heart key ") + key;
+                 t.Settle(0.2);
+             }
+             return Need(FriendHeartsShown(t, false) == 4, "the typed hearts do not show");
+         }},
+        {"friend-versus",
+         [](Tour& t) {
+             if (std::string e = TapThenSee(t, "BACK", "CREATE MATCH"); !e.empty()) return e;
+             if (!t.TapLabel("CREATE MATCH")) return std::string("no CREATE MATCH");
+             if (!t.Until([&] { return FriendHeartsShown(t, true) == 6; }, 20)) return std::string("no code");
+             if (!t.TapLabel("SHARE")) return std::string("no SHARE");
+             t.Settle(0.3);
+             if (std::string e = StartFriend(t); !e.empty()) return e;
+             bool shown = t.Until([&] { return t.Label("FRIEND MATCH") != nullptr; }, 90);
+             t.Settle(0.5);
+             return Need(shown, "no versus screen once the friend joined");
+         }},
+        {"match-friend", [](Tour& t) { return Match(t, false); }},
     };
     return screens;
 }

@@ -1,7 +1,12 @@
 #include "match/controller/modes/FriendMode.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
 #include "match/controller/GameController.h"
 #include "services/realtime/ChangeTurnMessage.h"
+#include "services/realtime/MessageLimits.h"
 #include "services/realtime/ReadyMessage.h"
 #include "services/realtime/ScoreMessage.h"
 #include "services/realtime/ShootMessage.h"
@@ -9,12 +14,42 @@
 
 namespace vq {
 
+namespace {
+
+/// Throws of the friend that may wait for this device at once: a turn's balls and its prizes.
+constexpr std::size_t kMaxQueuedThrows = 10;
+
+}  // namespace
+
 void FriendMode::OpenMatch() {
-    Services().SendMessage(ReadyMessage(Model().Player(0).Player->CharacterId));
+    SendReady();
     c.isReady = true;
     c.isWaitState = true;
     View().SetWaitForPlayerPopup(true);
-    if (Services().IsOpponentReady()) c.StartCoroutine(c.WaitStateActive());
+    if (Services().IsOpponentReady())
+        StartIntro();
+    else
+        c.StartCoroutine(RepeatReady());
+}
+
+void FriendMode::SendReady() { Services().SendMessage(ReadyMessage(Model().Player(0).Player->CharacterId)); }
+
+engine::Routine FriendMode::RepeatReady() {
+    // The first "ready" is lost when the friend's game has not joined the room yet (the backend tells the two
+    // games of their match up to a ticket poll apart): it goes again until the friend's comes.
+    for (;;) {
+        co_await engine::WaitForSeconds{ReadyRepeatSeconds};
+        if (introStarted_ || Model().IsGameFinished) co_return;
+        SendReady();
+    }
+}
+
+void FriendMode::StartIntro() {
+    if (introStarted_) return;
+    introStarted_ = true;
+    // The friend's "ready" is taken: one that comes later (the rematch's, in the menu) is news again.
+    Services().SetIsOpponentReady(false);
+    c.StartCoroutine(c.WaitStateActive());
 }
 
 bool FriendMode::AcceptsSwipe() const { return Model().PlayerTurnId() != 1; }
@@ -37,13 +72,17 @@ Script FriendMode::TurnEnds(int& nextMover) {
         Services().SendMessage(ScoreMessage(me.Score(), me.SpecialPoints(), me.AttackPoints()));
         if (!me.IsHost) return Script::Stop();
         Services().SendMessage(ChangeTurnMessage(m.PlayerTurnId()));
+        turnPassed_ = true;
         nextMover = m.PlayerWaitId();
         return Script::WaitFor(0.5f);
     });
     return s;
 }
 
-void FriendMode::ChangeTurn(int nextMover) { Model().ChangeTurnById(nextMover); }
+void FriendMode::ChangeTurn(int nextMover) {
+    turnPassed_ = false;
+    Model().ChangeTurnById(nextMover);
+}
 
 Script FriendMode::AfterResults(bool isOpponentSurrender) {
     Script s;
@@ -66,5 +105,172 @@ void FriendMode::OnSurrender(Player& player1) { Services().SendMessage(Surrender
 void FriendMode::OnLeave() { Services().DisconnectFromServer(); }
 
 void FriendMode::OnQuit() { Services().SendMessage(SurrenderMessage()); }
+
+// The friend's messages --------------------------------------------------------------------------------------
+
+void FriendMode::Listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    FriendMessages& in = Services().Friend();
+    if (on) {
+        Services().ListenToFriend(true);
+        in.Ready.Add(this, &FriendMode::OnReady);
+        in.Shoot.Add(this, &FriendMode::OnShoot);
+        in.Score.Add(this, &FriendMode::OnScore);
+        in.ChangeTurn.Add(this, &FriendMode::OnChangeTurn);
+        in.Emote.Add(this, &FriendMode::OnEmote);
+        in.SetHolesColor.Add(this, &FriendMode::OnSetHolesColor);
+        in.SpawnDrop.Add(this, &FriendMode::OnSpawnDrop);
+        in.Magic.Add(this, &FriendMode::OnMagic);
+        in.Surrender.Add(this, &FriendMode::OnSurrenderMessage);
+        in.Rematch.Add(this, &FriendMode::OnRematch);
+        return;
+    }
+    in.Ready.Remove(this, &FriendMode::OnReady);
+    in.Shoot.Remove(this, &FriendMode::OnShoot);
+    in.Score.Remove(this, &FriendMode::OnScore);
+    in.ChangeTurn.Remove(this, &FriendMode::OnChangeTurn);
+    in.Emote.Remove(this, &FriendMode::OnEmote);
+    in.SetHolesColor.Remove(this, &FriendMode::OnSetHolesColor);
+    in.SpawnDrop.Remove(this, &FriendMode::OnSpawnDrop);
+    in.Magic.Remove(this, &FriendMode::OnMagic);
+    in.Surrender.Remove(this, &FriendMode::OnSurrenderMessage);
+    in.Rematch.Remove(this, &FriendMode::OnRematch);
+    Services().ListenToFriend(false);
+}
+
+void FriendMode::Drop(const char* kind, const std::string& why) {
+    engine::Debug::LogWarning(std::string("The friend's \"") + kind + "\" was dropped: " + why);
+}
+
+bool FriendMode::IsThrowDirection(engine::Vector3 dir) {
+    for (float v : {dir.x, dir.y, dir.z})
+        if (!std::isfinite(v) || v < -1.0f || v > 1.0f) return false;
+    return !GameController::IsOffLane(dir);
+}
+
+void FriendMode::OnReady(const ReadyMessage&) {
+    if (Model().IsGameFinished || !c.isReady) return;
+    if (introStarted_) {
+        // The friend is still waiting: this side's "ready" was lost on its way. It goes once more.
+        if (!readyAnswered_) SendReady();
+        readyAnswered_ = true;
+        return;
+    }
+    StartIntro();
+}
+
+void FriendMode::OnShoot(const ShootMessage& message) {
+    GameModel& m = Model();
+    if (m.IsGameFinished) return;
+    if (message.id != 1) return Drop("shoot", "it names this side as the thrower");
+    if (!IsThrowDirection({message.x, message.y, message.z})) return Drop("shoot", "its direction is no throw");
+    // Between turns a throw of the friend's next turn may come before this device has passed the turn.
+    if (m.PlayerTurnId() != 1 && !c.isWaitState) return Drop("shoot", "this side is throwing");
+    if (queuedThrows_.size() >= kMaxQueuedThrows) return Drop("shoot", "too many throws are waiting");
+    queuedThrows_.push_back(message);
+    if (!launching_) c.StartCoroutine(LaunchQueuedThrows());
+}
+
+bool FriendMode::FriendThrowCanGo() const {
+    return Model().PlayerTurnId() == 1 && c.ball && !c.ball->IsMoving && c.balls.empty();
+}
+
+engine::Routine FriendMode::LaunchQueuedThrows() {
+    launching_ = true;
+    // The ball of the friend's last throw may still run here: the next one starts once it has ended.
+    while (!queuedThrows_.empty()) {
+        if (!FriendThrowCanGo())
+            co_await engine::WaitUntil{[this] { return Model().IsGameFinished || FriendThrowCanGo(); }};
+        if (Model().IsGameFinished) break;
+        const ShootMessage next = queuedThrows_.front();
+        queuedThrows_.pop_front();
+        LaunchFriendThrow(next);
+    }
+    queuedThrows_.clear();
+    launching_ = false;
+}
+
+void FriendMode::LaunchFriendThrow(const ShootMessage& message) {
+    GameModel& m = Model();
+    PlayerModel& mover = m.Player(1);
+    // The host has told the guest that this turn is over: a later throw would split the two matches.
+    if (turnPassed_) return Drop("shoot", "the turn was passed already");
+    if (c.checkTurnRoutine && (mover.BallsLeft() <= 0 || !c.isTimerEnabled)) c.StopCoroutine(c.checkTurnRoutine);
+    c.direction = engine::Vector3(message.x, message.y, message.z);
+    LaunchBall(c.ball.get(), message.showTrail);
+    mover.SetBallsLeft(std::max(0, mover.BallsLeft() - 1));
+}
+
+void FriendMode::OnScore(const ScoreMessage& message) {
+    if (Model().IsGameFinished) return;
+    if (message.score < 0 || message.specialScore < 0 || message.attackScore < 0)
+        return Drop("score", "a total is below zero");
+    PlayerModel& friendSide = Model().Player(1);
+    friendSide.SetScore(message.score);
+    friendSide.SetSpecialPoints(message.specialScore);
+    friendSide.SetAttackPoints(message.attackScore);
+}
+
+void FriendMode::OnChangeTurn(const ChangeTurnMessage& message) {
+    if (Model().IsGameFinished) return;
+    if (Model().Player(0).IsHost) return Drop("changeTurn", "this side hosts and passes the turns itself");
+    c.changeTurn = true;
+    c.StartCheckTurn(message.id);
+}
+
+void FriendMode::OnEmote(const EmoteMessage& message) {
+    if (Model().IsGameFinished) return;
+    if (message.playerId != 1) return Drop("emote", "it names this side as the sender");
+    if (message.emoteId >= View().EmotesCount()) return Drop("emote", "no emote has that id");
+    View().ShowEmote(1, message.emoteId);
+}
+
+void FriendMode::OnSetHolesColor(const SetHolesColorMessage& message) {
+    if (Model().IsGameFinished) return;
+    if (Model().Player(0).IsHost) return Drop("holesColor", "this side hosts and colours the holes itself");
+    if (message.colors.size() != static_cast<std::size_t>(MessageLimits::kHoleColorCount))
+        return Drop("holesColor", "it needs one colour per hole");
+    View().SetRoundColorMap(message.colors);
+    View().RestoreHolesRoundColor();
+}
+
+void FriendMode::OnSpawnDrop(const SpawnDropMessage& message) {
+    if (Model().IsGameFinished) return;
+    if (Model().Player(0).IsHost) return Drop("spawnDrop", "this side hosts and places the drops itself");
+    Drops().OnSpawnDrop(message);
+}
+
+void FriendMode::OnMagic(const MagicMessage& message) {
+    if (Model().IsGameFinished) return;
+    if (Model().PlayerTurnId() != 1) return Drop("magic", "this side is throwing");
+    Magics().OnMagicActivate(message);
+}
+
+void FriendMode::OnSurrenderMessage() {
+    GameModel& m = Model();
+    if (m.IsGameFinished) return FriendLeft();
+    m.IsGameFinished = true;
+    m.Player(0).IsWin = true;
+    c.StartCoroutine(c.SetWinner(true));
+}
+
+void FriendMode::OnRematch(const RematchMessage& message) {
+    // The question is asked only once the result is known.
+    if (!Model().IsGameFinished) return Drop("rematch", "the match has not ended");
+    if (!message.rematch) return FriendLeft();
+    if (c.isRematchReady)
+        StopAllAndLoadMenu();
+    else
+        c.isRematchReady = true;
+}
+
+void FriendMode::FriendLeft() {
+    if (friendLeft_) return;
+    friendLeft_ = true;
+    Services().SetIsRematch(false);
+    View().ShowRematchLeft();
+    c.Invoke("LoadMenu", 3.0f);
+}
 
 }  // namespace vq

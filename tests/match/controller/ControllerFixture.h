@@ -37,6 +37,11 @@ public:
     void SendAttributionEvent(int id) override { attribution.push_back(id); }
     void SendMessage(const vq::Message& m) override { messages.push_back(m.ToJson()); }
     bool IsOpponentReady() override { return opponentReady; }
+    void SetIsOpponentReady(bool ready) override {
+        if (!ready) ++opponentReadyClears;
+        opponentReady = ready;
+    }
+    void SetIsRematch(bool rematch) override { isRematch = rematch; }
     void DisconnectFromServer() override { ++disconnects; }
     int Count(const std::string& sound) const {
         int n = 0;
@@ -53,8 +58,8 @@ public:
     std::vector<int> attribution;
     std::vector<nlohmann::json> messages;
     std::function<void()> pendingAdClose;
-    int stopAll = 0, adLoads = 0, adShows = 0, disconnects = 0;
-    bool adLoaded = false, opponentReady = false;
+    int stopAll = 0, adLoads = 0, adShows = 0, disconnects = 0, opponentReadyClears = 0;
+    bool adLoaded = false, opponentReady = false, isRematch = false;
 };
 
 class RecordingView : public vq::MatchView {
@@ -82,12 +87,17 @@ public:
     void SetSurrenderPopup(bool shown) override { surrenderNotices += shown ? 1 : 0; }
     void SetOutOfBallsPopup(bool shown) override { outOfBalls = shown; }
     void SetGreenTubeScoreView(bool active) override { greenView.push_back(active); }
+    void SetRoundColorMap(const std::vector<bool>& colors) override { roundColours.push_back(colors); }
+    void RestoreHolesRoundColor() override { ++restores; }
+    void ShowRematchLeft() override { ++rematchLeft; }
     int EmotesCount() const override { return emotesCount ? emotesCount() : 0; }
     void ShowEmote(int playerId, int emoteId) override {
         if (showEmote) showEmote(playerId, emoteId);
     }
 
     int applied = 0, results = 0, twoBlue = 0, rematchPopups = 0, surrenderNotices = 0;
+    int restores = 0, rematchLeft = 0;
+    std::vector<std::vector<bool>> roundColours;
     bool outOfBalls = false, infinity = false, sharks = false, cobra = false;
     /// The battle-royale popup's states and countdown numbers in order.
     std::vector<std::string> popup;
@@ -133,6 +143,7 @@ public:
     void SpawnPurpleTubeDrop() override { ++purple; }
     void SpawnYellowTubeDrop() override { ++yellow; }
     void SpawnOrangeTubeDrop() override { ++orange; }
+    void OnSpawnDrop(const vq::SpawnDropMessage& message) override { received.push_back(message.holeId); }
 
     struct Spawn {
         int id;
@@ -140,6 +151,8 @@ public:
     };
     std::vector<Spawn> spawns;
     int clears = 0, clearAlls = 0, multiplierClears = 0, purple = 0, yellow = 0, orange = 0;
+    /// Hole ids of the host's drops received.
+    std::vector<int> received;
     /// Keeps test drops through the turn machine's clearing.
     bool keepOnClear = false;
 };

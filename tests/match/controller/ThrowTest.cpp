@@ -84,6 +84,7 @@ TEST_F(ThrowTest, NoSwipeForTheComputerOrTheFriendsSide) {
     EXPECT_EQ(side(1).BallsLeft(), 7);
 
     hub.friendOpponentId = 0;  // the friend created the match and moves first
+    services.opponentReady = true;
     Begin(GameType::FriendGame);
     Swipe({500, 300}, {500, 900});
     EXPECT_FALSE(mainBall()->IsMoving);

@@ -291,7 +291,7 @@ TEST_F(EndOfMatchTest, PracticeShowsTheLocalWinAndChangesNothing) {
     EXPECT_FALSE(PopupOpen());
 }
 
-TEST_F(EndOfMatchTest, FriendMatchShowsTheResultAndSavesNothing) {
+TEST_F(EndOfMatchTest, FriendMatchShowsTheResultAndKeepsTheProfile) {
     struct Case {
         bool localWins;
         const char* banner;
@@ -307,7 +307,8 @@ TEST_F(EndOfMatchTest, FriendMatchShowsTheResultAndSavesNothing) {
         EXPECT_EQ(Banner(), c.banner);
         EXPECT_EQ(services.sounds, c.sounds);
     }
-    EXPECT_EQ(hub.saves, 0);
+    // No statistics, but the profile is saved after each result (its daily mission's progress).
+    EXPECT_EQ(hub.saves, 2);
     EXPECT_EQ(Player1().Wins, 0);
     EXPECT_FALSE(PopupOpen());
     // The friend's name shows as it stands.

@@ -2,6 +2,7 @@
 // the first start, the hand-over from the previous scene and the world-tour season check.
 
 #include "MenuSceneFixture.h"
+#include "menu/friend/FriendMatch.h"
 
 #include "app/records/TrophyTable.h"
 #include "menu/rivals/LeagueRivals.h"
@@ -330,47 +331,34 @@ TEST_F(MenuStartTest, TheSeasonCheckGoesOnAsSoonAsTheBoardArrivesAndKeepsHomeFor
     EXPECT_FALSE(DailyTabSelected());
 }
 
-namespace {
-/// Stands for the friend screen's steps that the friend's answers reach.
-class FriendScreenStandIn : public engine::Component {
-public:
-    FriendScreenStandIn() {
-        BindMethod("RematchReady", &FriendScreenStandIn::RematchReady);
-        BindMethod("RematchCanceled", &FriendScreenStandIn::RematchCanceled);
-    }
-    void RematchReady() { ++ready; }
-    void RematchCanceled() { ++cancelled; }
-    int ready = 0, cancelled = 0;
-};
-}  // namespace
-
 TEST_F(MenuStartTest, TheFriendsAnswersReachTheFriendScreenWhileTheMenuIsShown) {
     auto* network = engine::GameObject::Create("NetworkClient")->AddComponent<NetworkClient>();
     OpenMenu();
-    auto* friendScreen = View().FriendMatch->AddComponent<FriendScreenStandIn>();
+    FriendMatch& friendScreen = *View().FriendMatch->GetComponent<FriendMatch>();
+    View().FriendMatch->SetActive(true);
+    friendScreen.IsReady = true;  // this side has chosen its character for the rematch
 
-    network->Ready.Invoke(ReadyMessage(6));
-    EXPECT_EQ(hub->Player2->CharacterId, 6);
-    EXPECT_EQ(friendScreen->ready, 1);
     // An id that names no character is the other device's fault: nothing changes.
     for (int bad : {-1, 14, 1 << 30}) network->Ready.Invoke(ReadyMessage(bad));
+    EXPECT_FALSE(friendScreen.FriendMatchPopups[4]->activeSelf());
+    network->Ready.Invoke(ReadyMessage(6));
     EXPECT_EQ(hub->Player2->CharacterId, 6);
-    EXPECT_EQ(friendScreen->ready, 1);
+    EXPECT_TRUE(friendScreen.FriendMatchPopups[4]->activeSelf()) << "both are ready: the two players show";
 
     network->IsReady = true;
     network->IsRematch = true;
     network->Rematch.Invoke(RematchMessage(true));
     EXPECT_TRUE(network->IsRematch);
-    EXPECT_EQ(friendScreen->cancelled, 0);
+    EXPECT_NE(friendScreen.RematchText->text(), "OPPONENT LEAVE");
     network->Rematch.Invoke(RematchMessage(false));
     EXPECT_FALSE(network->IsReady);
     EXPECT_FALSE(network->IsRematch);
-    EXPECT_EQ(friendScreen->cancelled, 1);
+    EXPECT_EQ(friendScreen.RematchText->text(), "OPPONENT LEAVE");
 
     // Once the menu is gone its handlers are too.
     engine::Object::Destroy(Controller().gameObject());
     eng.Step(Frame);
     network->Ready.Invoke(ReadyMessage(2));
-    EXPECT_EQ(friendScreen->ready, 1);
+    EXPECT_EQ(hub->Player2->CharacterId, 6);
     EXPECT_EQ(network->Ready.size(), 0u);
 }
