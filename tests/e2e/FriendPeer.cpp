@@ -5,6 +5,7 @@
 //
 //   {"event":"code","code":"RGBBGR"}                      the created match's code, read from the shared text
 //   {"event":"match","index":1,"version":12}              a match began (the profile's version then)
+//   {"event":"turn","index":1,"round":..,"mover":0|1,"score":..,"friendScore":..}   a turn began
 //   {"event":"result","index":1,"score":..,"friendScore":..,"won":..,"surrendered":..,"round":..}
 //   {"event":"done"} or {"event":"error","why":".."}      (exit status 0 or 1)
 //
@@ -17,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -161,6 +163,7 @@ private:
             if (c && c->gameModel && c->turnPhase != vq::TurnPhase::Idle) {
                 ++matches_;
                 matchFrames_ = 0;
+                lastTurn_ = {-1, -1};
                 reported_ = false;
                 const vq::ApplicationController* hub = vq::ApplicationController::Instance();
                 Say({{"event", "match"}, {"index", matches_}, {"version", hub && hub->Player1 ? hub->Player1->Version : -1}});
@@ -202,6 +205,7 @@ private:
             return;
         }
         clock_.Publish(++matchFrames_);
+        ReportTurn(m);
         const bool mine = m.PlayerTurnId() == 0 && !c->isWaitState && c->isTimerEnabled && c->balls.empty() && c->ball &&
                           !c->ball->IsMoving && m.Player(0).BallsLeft() > 0;
         if (!mine) {
@@ -224,6 +228,19 @@ private:
         const auto& table = c.winForces;
         const auto& list = table[static_cast<std::size_t>(aim_.Next(static_cast<int>(table.size())))];
         return list[static_cast<std::size_t>(aim_.Next(static_cast<int>(list.size())))];
+    }
+
+    /// Each turn as it begins, with both sides' totals as this game has them then.
+    void ReportTurn(const vq::GameModel& m) {
+        const std::pair<int, int> turn{m.Round(), m.PlayerTurnId()};
+        if (turn == lastTurn_) return;
+        lastTurn_ = turn;
+        Say({{"event", "turn"},
+             {"index", matches_},
+             {"round", turn.first},
+             {"mover", turn.second},
+             {"score", m.Player(0).Score()},
+             {"friendScore", m.Player(1).Score()}});
     }
 
     void Report(const vq::GameModel& m, bool surrendered) {
@@ -255,6 +272,7 @@ private:
     std::size_t typed_ = 0;
     int matches_ = 0;
     std::int64_t matchFrames_ = 0;
+    std::pair<int, int> lastTurn_{-1, -1};
 };
 
 bool Parse(int argc, char** argv, PeerOptions& o, std::string& error) {

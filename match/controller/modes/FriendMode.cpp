@@ -65,12 +65,26 @@ Script FriendMode::TurnEnds(int& nextMover) {
         return s;
     }
     s.Wait(4.0f);
-    s.Step([this, &nextMover] {
-        // The friend's device learns this side's totals; only the host changes the turn.
+    s.Step([this] {
+        // The guest sends its totals and waits for the host's turn change; only the host changes the turn.
+        if (Model().Player(0).IsHost) return Script::Go();
+        SendTotals();
+        return Script::Stop();
+    });
+    // The host passes the turn on the friend's own count of its totals, not on this device's replay of the
+    // friend's throws (the two can differ): it waits for the friend's "score" of this turn, for a while.
+    s.Step([this, &nextMover, waited = 0.0f]() mutable {
         GameModel& m = Model();
-        const PlayerModel& me = m.Player(0);
-        Services().SendMessage(ScoreMessage(me.Score(), me.SpecialPoints(), me.AttackPoints()));
-        if (!me.IsHost) return Script::Stop();
+        if (m.IsGameFinished) return Script::Stop();
+        if (!friendTotals_ && waited < FriendTotalsWaitSeconds) {
+            waited += kTotalsPollSeconds;
+            return Script::RepeatAfter(kTotalsPollSeconds);
+        }
+        if (friendTotals_)
+            ApplyFriendTotals(*friendTotals_);
+        else
+            engine::Debug::LogWarning("No totals came from the friend for this turn: it passes on this device's count");
+        SendTotals();
         Services().SendMessage(ChangeTurnMessage(m.PlayerTurnId()));
         turnPassed_ = true;
         nextMover = m.PlayerWaitId();
@@ -79,8 +93,21 @@ Script FriendMode::TurnEnds(int& nextMover) {
     return s;
 }
 
+void FriendMode::SendTotals() {
+    const PlayerModel& me = Model().Player(0);
+    Services().SendMessage(ScoreMessage(me.Score(), me.SpecialPoints(), me.AttackPoints()));
+}
+
+void FriendMode::ApplyFriendTotals(const ScoreMessage& message) {
+    PlayerModel& friendSide = Model().Player(1);
+    friendSide.SetScore(message.score);
+    friendSide.SetSpecialPoints(message.specialScore);
+    friendSide.SetAttackPoints(message.attackScore);
+}
+
 void FriendMode::ChangeTurn(int nextMover) {
     turnPassed_ = false;
+    friendTotals_.reset();
     Model().ChangeTurnById(nextMover);
 }
 
@@ -90,6 +117,7 @@ Script FriendMode::AfterResults(bool isOpponentSurrender) {
     s.Step([this, isOpponentSurrender] {
         if (!isOpponentSurrender) {
             View().OpenRematchPopup();
+            if (friendRefused_) FriendLeft();
             return Script::Stop();
         }
         Services().DisconnectFromServer();
@@ -206,15 +234,15 @@ void FriendMode::OnScore(const ScoreMessage& message) {
     if (Model().IsGameFinished) return;
     if (message.score < 0 || message.specialScore < 0 || message.attackScore < 0)
         return Drop("score", "a total is below zero");
-    PlayerModel& friendSide = Model().Player(1);
-    friendSide.SetScore(message.score);
-    friendSide.SetSpecialPoints(message.specialScore);
-    friendSide.SetAttackPoints(message.attackScore);
+    friendTotals_ = message;
+    ApplyFriendTotals(message);
 }
 
 void FriendMode::OnChangeTurn(const ChangeTurnMessage& message) {
     if (Model().IsGameFinished) return;
     if (Model().Player(0).IsHost) return Drop("changeTurn", "this side hosts and passes the turns itself");
+    // The host's totals came just before: they hold over this device's replay of the host's throws.
+    if (friendTotals_) ApplyFriendTotals(*friendTotals_);
     c.changeTurn = true;
     c.StartCheckTurn(message.id);
 }
@@ -256,8 +284,15 @@ void FriendMode::OnSurrenderMessage() {
 }
 
 void FriendMode::OnRematch(const RematchMessage& message) {
-    // The question is asked only once the result is known.
-    if (!Model().IsGameFinished) return Drop("rematch", "the match has not ended");
+    if (!Model().IsGameFinished) {
+        // The friend's device reached the result first: its answer waits for this side's result (a refusal
+        // would otherwise end this side's match before it has ended).
+        if (message.rematch)
+            c.isRematchReady = true;
+        else
+            friendRefused_ = true;
+        return;
+    }
     if (!message.rematch) return FriendLeft();
     if (c.isRematchReady)
         StopAllAndLoadMenu();

@@ -8,11 +8,13 @@
 // goes on. Nothing received does anything once the match has ended, but the surrender and the rematch answer.
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/core/Routine.h"
 #include "match/controller/MatchMode.h"
 #include "match/services/FriendMessages.h"
+#include "services/realtime/ScoreMessage.h"
 
 namespace vq {
 
@@ -20,6 +22,9 @@ class FriendMode : public MatchMode {
 public:
     /// Seconds between two "ready" messages while the friend's has not come.
     static constexpr float ReadyRepeatSeconds = 1.0f;
+    /// Seconds the host waits, past the pause after a turn, for the friend's totals of that turn (longer than a
+    /// ball may run) before it passes the turn on its own count.
+    static constexpr float FriendTotalsWaitSeconds = 15.0f;
 
     explicit FriendMode(GameController& controller) : MatchMode(controller) {}
 
@@ -28,7 +33,8 @@ public:
     /// The friend's turn is thrown on the friend's device.
     bool AcceptsSwipe() const override;
     void OnMainBallLaunch(engine::Vector3 dir, bool showTrail) override;
-    /// Without the host's turn change yet: the totals cross, and the host passes the turn.
+    /// Without the host's turn change yet: the totals cross, and the host passes the turn once it has the
+    /// friend's totals of the turn.
     Script TurnEnds(int& nextMover) override;
     void ChangeTurn(int nextMover) override;
     Script AfterResults(bool isOpponentSurrender) override;
@@ -69,6 +75,10 @@ private:
     /// Starts the intro once.
     void StartIntro();
     void SendReady();
+    /// This side's totals to the friend.
+    void SendTotals();
+    /// The friend's totals on side 1.
+    void ApplyFriendTotals(const ScoreMessage& message);
     /// Sends "ready" again while the friend's has not come.
     engine::Routine RepeatReady();
     /// The main ball is at the start and side 1 moves.
@@ -83,9 +93,14 @@ private:
     /// The host sent its turn change and the turn has not changed here yet.
     bool turnPassed_ = false;
     bool friendLeft_ = false;
+    /// The friend refused the rematch before this side's result; it shows with the rematch question.
+    bool friendRefused_ = false;
     /// The friend's "ready" that came after the intro had started was answered.
     bool readyAnswered_ = false;
     std::deque<ShootMessage> queuedThrows_;
+    /// The friend's totals received in this turn.
+    std::optional<ScoreMessage> friendTotals_;
+    static constexpr float kTotalsPollSeconds = 0.1f;
     bool listening_ = false;
 };
 

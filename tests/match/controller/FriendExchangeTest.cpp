@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "ControllerFixture.h"
@@ -72,6 +73,9 @@ TEST_F(FriendExchangeTest, MessagesSentByThisDevice) {
     const std::size_t before = services.messages.size();
     RunSeconds(3.9);
     EXPECT_EQ(services.messages.size(), before) << "nothing crosses in the 4 s after the turn's last ball";
+    RunSeconds(1);
+    EXPECT_EQ(services.messages.size(), before) << "the host waits for the friend's totals of the turn";
+    in().Score(vq::ScoreMessage(0, 0, 0));
     RunSeconds(0.2);
     ASSERT_EQ(services.messages.size(), before + 2);
     EXPECT_EQ(services.messages[before],
@@ -224,6 +228,7 @@ TEST_F(FriendExchangeTest, AThrowWaitsForTheBallInPlayAndALateOneStopsTheTurnsEn
     RunSeconds(6);
     EXPECT_EQ(model().PlayerTurnId(), 1) << "the stopped turn check passed no turn";
     c->BallCatched(4, mainBall());
+    in().Score(vq::ScoreMessage(20, 0, 0));
     RunSeconds(4.8);
     EXPECT_EQ(model().PlayerTurnId(), 0);
 
@@ -235,6 +240,7 @@ TEST_F(FriendExchangeTest, AThrowWaitsForTheBallInPlayAndALateOneStopsTheTurnsEn
         c->BallCatched(6, mainBall());
         Frames(1);
     }
+    in().Score(vq::ScoreMessage(200, 0, 0));
     RunSeconds(4.2);
     ASSERT_EQ(services.MessageNames().back(), "changeTurn");
     log.Clear();
@@ -278,6 +284,72 @@ TEST_F(FriendExchangeTest, OnlyTheHostsTurnChangeMovesTheGuest) {
     EXPECT_TRUE(Dropped("changeTurn"));
     EXPECT_EQ(model().PlayerTurnId(), 0);
     EXPECT_FALSE(c->changeTurn);
+}
+
+TEST_F(FriendExchangeTest, EachSideCountsOnTheThrowersOwnTotals) {
+    // This device replays the friend's throws with its own physics, which may end them elsewhere: the totals the
+    // friend sends hold, however the message and the replay's last ball interleave.
+    auto friendThrows = [this](int balls, const std::function<void(int)>& between) {
+        for (int i = 0; i < balls; ++i) {
+            in().Shoot(Shoot(0, 0, 1));
+            Frames(1);
+            between(i);
+            c->BallCatched(6, mainBall());
+            Frames(1);
+        }
+    };
+    const vq::ScoreMessage friendCount(400, 0, 0);
+
+    // The host in the match's last turn, the friend's: it decides on the friend's totals, sent late or early.
+    for (bool late : {true, false}) {
+        SCOPED_TRACE(late ? "the totals come after the replay's end" : "the totals come before the replay's end");
+        Begin(true);
+        model().SetRound(4);
+        side(0).SetScore(300);
+        FriendsTurn();
+        services.messages.clear();
+        friendThrows(7, [&](int i) {
+            if (!late && i == 6) in().Score(friendCount);
+        });
+        ASSERT_NE(side(1).Score(), friendCount.score) << "the replay should count apart from the friend";
+        if (late) {
+            RunSeconds(6);
+            EXPECT_FALSE(model().IsGameFinished) << "the host waits for the friend's totals";
+            EXPECT_TRUE(services.MessageNames().empty());
+            in().Score(friendCount);
+        }
+        RunSeconds(late ? 1 : 5);
+        EXPECT_TRUE(model().IsGameFinished);
+        EXPECT_EQ(side(1).Score(), friendCount.score);
+        EXPECT_TRUE(side(1).IsWin);
+        EXPECT_FALSE(side(0).IsWin);
+        EXPECT_EQ(services.MessageNames(), (std::vector<std::string>{"score", "changeTurn"}));
+    }
+
+    // No totals come at all (the friend's game is gone): the turn passes on this device's count, once.
+    Begin(true);
+    FriendsTurn();
+    services.messages.clear();
+    log.Clear();
+    friendThrows(7, [](int) {});
+    RunSeconds(4 + vq::FriendMode::FriendTotalsWaitSeconds - 1);
+    EXPECT_TRUE(services.MessageNames().empty());
+    RunSeconds(2);
+    EXPECT_EQ(services.MessageNames(), (std::vector<std::string>{"score", "changeTurn"}));
+    EXPECT_TRUE(log.Contains("No totals came from the friend"));
+    EXPECT_EQ(model().PlayerTurnId(), 0);
+
+    // The guest: the host's totals come while its replay of the host's last ball still runs; the turn change
+    // that follows keeps them.
+    Begin(false);
+    ASSERT_EQ(model().PlayerTurnId(), 1);
+    friendThrows(7, [&](int i) {
+        if (i == 6) in().Score(friendCount);
+    });
+    in().ChangeTurn(vq::ChangeTurnMessage(0));
+    RunSeconds(1);
+    EXPECT_EQ(model().PlayerTurnId(), 0);
+    EXPECT_EQ(side(1).Score(), friendCount.score);
 }
 
 TEST_F(FriendExchangeTest, HostOnlyMessagesAreTakenByTheGuestAlone) {
@@ -351,13 +423,11 @@ TEST_F(FriendExchangeTest, RematchAnswers) {
         bool friendAnswer;
         bool ownAnswerFirst;
         bool menu;
-        bool dropped;
     };
     const Case cases[] = {
-        {"before the result", false, true, false, false, true},
-        {"the friend accepts, then this side", true, true, false, true, false},
-        {"this side accepts, then the friend", true, true, true, true, false},
-        {"the friend refuses", true, false, false, true, false},
+        {"the friend accepts, then this side", true, true, false, true},
+        {"this side accepts, then the friend", true, true, true, true},
+        {"the friend refuses", true, false, false, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -373,10 +443,36 @@ TEST_F(FriendExchangeTest, RematchAnswers) {
         }
         RunSeconds(k.friendAnswer ? 0.1 : 3.1);
         EXPECT_EQ(eng.activeSceneName() == "Menu", k.menu);
-        EXPECT_EQ(Dropped("rematch"), k.dropped);
         if (!k.friendAnswer) {
             EXPECT_EQ(view.rematchLeft, 1);
         }
+        view.rematchLeft = 0;
+    }
+}
+
+TEST_F(FriendExchangeTest, AnAnswerBeforeThisSidesResultWaitsForIt) {
+    // The friend's device may reach the result and answer before this one has its result.
+    for (bool accepts : {true, false}) {
+        SCOPED_TRACE(accepts ? "accepts" : "refuses");
+        Begin(true);
+        in().Rematch(vq::RematchMessage(accepts));
+        RunSeconds(4);
+        EXPECT_EQ(eng.activeSceneName(), "TestMatch") << "the match goes on to its result";
+        EXPECT_EQ(view.rematchLeft, 0);
+        model().IsGameFinished = true;
+        c->StartCoroutine(c->SetWinner(false));
+        RunSeconds(5.2);
+        EXPECT_EQ(view.rematchPopups, 1);
+        if (accepts) {
+            c->OnRematchBtnClick(true);
+            Frames(1);
+            EXPECT_EQ(eng.activeSceneName(), "Menu") << "the friend's acceptance was kept";
+        } else {
+            EXPECT_EQ(view.rematchLeft, 1);
+            RunSeconds(3.1);
+            EXPECT_EQ(eng.activeSceneName(), "Menu");
+        }
+        view.rematchPopups = 0;
         view.rematchLeft = 0;
     }
 }

@@ -221,6 +221,7 @@ TEST_F(TurnTest, FriendHostExchangesScoresAndChangesTheTurn) {
     StartMatch(GameType::FriendGame);
     RunSeconds(1.2);
     for (int i = 0; i < 7; ++i) PlayBall(1);
+    services.Friend().Score(vq::ScoreMessage(0, 0, 0));  // the friend's totals of the turn, which the host awaits
     RunSeconds(3.9);
     EXPECT_EQ(model().PlayerTurnId(), 0);
     RunSeconds(0.2);
