@@ -1,7 +1,8 @@
-// Two games on two processes play a friend match: each with its own backend client on one backend file and its
-// own real-time client, through the relay server started here. They meet by the code the creator shares, play on
-// their virtual clocks (kept in step) with scripted throws on their own turns, and must end with the same scores
-// and one winner on both sides, each profile saved.
+// Two games on two processes play a friend match: each with its own backend client on one backend file (or on
+// one backend server, by its address, as games on two machines share it) and its own real-time client, through
+// the relay server started here. They meet by the code the creator shares, play on their virtual clocks (kept in
+// step) with scripted throws on their own turns, and must end with the same scores and one winner on both sides,
+// each profile saved.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,7 +20,9 @@
 
 #include "app/profile/PlayerFile.h"
 #include "PeerProcess.h"
+#include "platform/backend/PostgresCluster.h"
 #include "platform/realtime/support/RealtimeServerProcess.h"
+#include "tools/backend-server/BackendServerProcess.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -50,16 +53,36 @@ protected:
             for (auto* p : {host.get(), guest.get()})
                 if (p)
                     for (const json& line : p->seen) std::cout << (p == host.get() ? "creator: " : "joiner: ") << line.dump() << "\n";
+        if (HasFailure() && backend_) std::cout << "backend server: " << backend_->Log() << "\n";
         host.reset();
         guest.reset();
+        backend_.reset();
         server_.reset();
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
 
+    /// From here on the games share one backend server by its address, the server on a file of its own or on a
+    /// database of the tests' throwaway PostgreSQL cluster (skipped, saying why, where it cannot run).
+    void UseBackendServer(bool postgres) {
+        std::string store = (dir_ / "Served.sqlite").string();
+        if (postgres) {
+            auto& cluster = platform::testing::PostgresCluster::Shared();
+            if (!cluster.Running()) GTEST_SKIP() << cluster.Problem();
+            store = cluster.NewDatabase();
+        }
+        try {
+            backend_ = std::make_unique<backend_server::testing::BackendServerProcess>(VOLQUARIN_BACKEND, store,
+                                                                                       dir_ / "backend.log");
+        } catch (const std::exception& e) {
+            FAIL() << e.what();
+        }
+    }
+
     std::unique_ptr<PeerProcess> Start(int side, std::vector<std::string> plan) {
         std::vector<std::string> args{"--data-dir", (dir_ / ("game" + std::to_string(side))).string(),
-                                      "--backend", (dir_ / "Backend.sqlite").string(),
+                                      backend_ ? "--backend-url" : "--backend",
+                                      backend_ ? backend_->Url() : (dir_ / "Backend.sqlite").string(),
                                       "--server", "127.0.0.1:" + std::to_string(server_->Port()),
                                       "--clock", (dir_ / "clock").string(),
                                       "--side", std::to_string(side),
@@ -102,6 +125,7 @@ protected:
 
     std::unique_ptr<PeerProcess> host, guest;
     fs::path dir_;
+    std::unique_ptr<backend_server::testing::BackendServerProcess> backend_;
 
 private:
     std::unique_ptr<testsupport::RealtimeServerProcess> server_;
@@ -153,5 +177,36 @@ TEST_F(FriendMatchTest, OneSideSurrendersMidMatch) {
     EXPECT_EQ(host->Exit(30), 0);
     EXPECT_EQ(guest->Exit(30), 0);
 }
+
+/// The games on two machines: one backend server by its address, on either store.
+class FriendMatchThroughServer : public FriendMatchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FriendMatchThroughServer, TwoGamesMeetByCodeThroughOneServerAndPlayAMatch) {
+    UseBackendServer(GetParam());
+    if (IsSkipped() || HasFatalFailure()) return;
+    Meet({}, {});
+    Expect(*host, "match", 120);
+    Expect(*guest, "match", 120);
+    const json endHost = Expect(*host, "result", 240), endGuest = Expect(*guest, "result", 240);
+    ExpectOneMatch(endHost, endGuest);
+    EXPECT_GE(endHost.value("round", 0), 4);
+    EXPECT_EQ(Expect(*host, "done", 60).value("event", ""), "done");
+    EXPECT_EQ(Expect(*guest, "done", 60).value("event", ""), "done");
+    EXPECT_EQ(host->Exit(30), 0);
+    EXPECT_EQ(guest->Exit(30), 0);
+    // The games met through the server alone: neither made a backend file of its own, and the server refused
+    // none of their calls.
+    for (int side = 0; side < 2; ++side)
+        EXPECT_FALSE(fs::exists(dir_ / ("game" + std::to_string(side)) / "Backend.sqlite")) << "game " << side;
+    EXPECT_FALSE(fs::exists(dir_ / "Backend.sqlite"));
+    const std::string log = backend_->Log();
+    for (const char* refused : {"InvalidRequest", "NotLoggedIn", "AccessDenied", "ServiceUnavailable", " 500 "})
+        EXPECT_EQ(log.find(refused), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, FriendMatchThroughServer, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OnPostgres" : "OnSqlite";
+                         });
 
 }  // namespace
