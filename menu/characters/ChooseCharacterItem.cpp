@@ -26,6 +26,22 @@ bool ChooseCharacterItem::IsCharacterUnlocked(int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
+std::optional<int> ChooseCharacterItem::GrantFreePlay(Player& p, const std::vector<vq::Character>& characters) {
+    auto holds = [](const List<int>& list, int id) {
+        return list && std::find(list->begin(), list->end(), id) != list->end();
+    };
+    for (std::size_t i = 4; i < characters.size(); ++i) {
+        const vq::Character& c = characters[i];
+        if (c.CupsLimit() > p.Cups || holds(p.FreeUnlockedCharactersReceived, c.Id()) || holds(p.UnlockedCharacters, c.Id()))
+            continue;
+        MenuHub::AddPlays(p, c.Id(), 1);
+        if (!p.FreeUnlockedCharactersReceived) p.FreeUnlockedCharactersReceived = NewList<int>();
+        p.FreeUnlockedCharactersReceived->push_back(c.Id());
+        return c.Id();
+    }
+    return std::nullopt;
+}
+
 void ChooseCharacterItem::Setup(const vq::Character& character) {
     Character = character;
     Player* p = MenuHub::Player1();

@@ -4,8 +4,10 @@
 // of its own: the choosing screen binds the play controls (which sit inside the open look) to its choice.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/profile/Player.h"
 #include "app/records/Character.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -42,6 +44,10 @@ public:
     void Setup(const vq::Character& character);
     /// True when the profile's unlocked list holds `id`.
     static bool IsCharacterUnlocked(int id);
+    /// The free play the choosing screens give when their cards are set up: the first character after the four
+    /// starting ones whose trophy limit the player has reached, neither unlocked nor given before, gets one
+    /// play and is recorded as given. Returns its id (none when no character qualifies); the caller saves.
+    static std::optional<int> GrantFreePlay(Player& player, const std::vector<vq::Character>& characters);
 
     /// The card shows its open look (false for locked and closed cards).
     bool IsOpen() const { return open_; }

@@ -18,10 +18,6 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-bool Contains(const List<int>& list, int id) {
-    return list && std::find(list->begin(), list->end(), id) != list->end();
-}
-
 }  // namespace
 
 OnlineGamePopup::OnlineGamePopup() {
@@ -86,18 +82,10 @@ void OnlineGamePopup::SetCharacters() {
     const auto& characters = hub->Characters;
     for (std::size_t i = 0; i < ChooseCharacterItems.size() && i < characters.size(); ++i)
         if (ChooseCharacterItems[i]) ChooseCharacterItems[i]->Setup(characters[i]);
-    for (std::size_t i = 4; i < characters.size(); ++i) {
-        const Character& c = characters[i];
-        if (c.CupsLimit() > p->Cups || Contains(p->FreeUnlockedCharactersReceived, c.Id()) ||
-            Contains(p->UnlockedCharacters, c.Id()))
-            continue;
-        MenuHub::AddPlays(*p, c.Id(), 1);
-        if (!p->FreeUnlockedCharactersReceived) p->FreeUnlockedCharactersReceived = NewList<int>();
-        p->FreeUnlockedCharactersReceived->push_back(c.Id());
+    if (auto id = ChooseCharacterItem::GrantFreePlay(*p, characters)) {
         MenuHub::SaveProfile();
-        if (CharacterUnlockedPopup) CharacterUnlockedPopup->Open(c.Id());
+        if (CharacterUnlockedPopup) CharacterUnlockedPopup->Open(*id);
         isNewCharacterUnlocked = true;
-        return;
     }
 }
 
