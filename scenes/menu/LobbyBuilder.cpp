@@ -168,8 +168,10 @@ void BuildBlitzOverlay(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby)
     lobby->BlitzTutorial = tutorial;
 }
 
-void BuildUnlockedPopup(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby) {
-    engine::RectTransform* frame = ui::Popup("CharacterUnlockedPopup", lobbyRoot, {800, 900}, c::Panel);
+}  // namespace
+
+CharacterUnlockedPopup* BuildCharacterUnlockedPopup(engine::RectTransform* parent) {
+    engine::RectTransform* frame = ui::Popup("CharacterUnlockedPopup", parent, {800, 900}, c::Panel);
     engine::GameObject* root = ui::PopupRoot(frame);
     auto* popup = root->AddComponent<CharacterUnlockedPopup>();
     popup->ColorBg = ui::Panel("ColorBg", frame, {600, 600}, {0, 100}, engine::Color::white());
@@ -181,10 +183,8 @@ void BuildUnlockedPopup(engine::RectTransform* lobbyRoot, OnlineGamePopup* lobby
     }
     ui::Button("OkBtn", frame, {300, 100}, {0, -380}, "OK", c::Green, Call(popup, &CharacterUnlockedPopup::OnOkClick),
                popup);
-    lobby->CharacterUnlockedPopup = popup;
+    return popup;
 }
-
-}  // namespace
 
 OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view) {
     engine::RectTransform* lobbyRoot = ui::Fill("OnlineGamePopup", root);
@@ -198,7 +198,7 @@ OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* f
     BuildIntro(lobbyRoot, lobby, view);
     BuildBlitzOverlay(lobbyRoot, lobby);
     BuildNotEnoughCoins(lobbyRoot, lobby);
-    BuildUnlockedPopup(lobbyRoot, lobby);
+    lobby->CharacterUnlockedPopup = BuildCharacterUnlockedPopup(lobbyRoot);
     lobbyRoot->gameObject()->SetActive(false);
     return lobby;
 }

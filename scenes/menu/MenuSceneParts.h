@@ -19,6 +19,7 @@ class OnlineGamePopup;
 class BuyCharacterPack;
 class FreeCharacterOffer;
 class FriendMatch;
+class CharacterUnlockedPopup;
 }  // namespace vq
 
 namespace vq::scenes {
@@ -47,6 +48,10 @@ std::vector<ChooseCharacterItem*> BuildCharacterGrid(engine::RectTransform* pare
 HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransform** home);
 /// The lobby with its search screens, notices, intro and overlays.
 OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view);
+/// The hidden popup that announces a character's free play, under `parent`.
+CharacterUnlockedPopup* BuildCharacterUnlockedPopup(engine::RectTransform* parent);
+/// The tournament panel with its five screens (hidden); returns the panel's object.
+engine::GameObject* BuildTournament(engine::RectTransform* root, MenuView* view);
 /// The character-pack popup.
 BuyCharacterPack* BuildCharacterPack(engine::RectTransform* root, HeaderFooterElements* frame);
 /// The home view's mode buttons and controls.

@@ -83,7 +83,7 @@ void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject
     auto onController = [controllerObject](void (MenuController::*op)()) { return CallOn(controllerObject, op); };
 
     view->FriendMatch = BuildFriendMatch(root, view)->gameObject();
-    view->MenuTournament = PlaceholderScreen("MenuTournament", "TOURNAMENT", root);
+    view->MenuTournament = BuildTournament(root, view);
     view->SideMenu = PlaceholderScreen("SideMenu", "MENU", root);
 
     // Name entry of the first start.

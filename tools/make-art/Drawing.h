@@ -237,4 +237,6 @@ int MakeRoyaleArt(const fs::path& res, Fonts& fonts);
 int MakeMachineArt(const fs::path& res, Fonts& fonts);
 /// The friend screen's hearts, slots, shines, keys and emblem (Hearts.cpp); returns how many were made.
 int MakeFriendPictures(const fs::path& res);
+/// The tournament panel's pictures.
+int MakeTournamentArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

@@ -420,6 +420,7 @@ int main(int argc, char** argv) {
             made += MakeRoyaleArt(res, fonts);
             made += MakeMachineArt(res, fonts);
             made += MakeFriendPictures(res);
+            made += MakeTournamentArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

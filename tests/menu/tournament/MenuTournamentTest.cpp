@@ -414,3 +414,55 @@ TEST_F(TournamentPanelTest, TheBotsAreMadeByTheQuotaWithBallsTheirCupsReach) {
         EXPECT_LE(port->balls.Balls[static_cast<std::size_t>(ball)].CupsPrice(), 1);
     }
 }
+
+TEST_F(TournamentPanelTest, AnEarlierTournamentsFlagsInTheProfileDoNotCarryIntoANewOne) {
+    // A tournament left half-way (the app closed, or the panel dropped it): its flags on the profile's entrant.
+    vq::TournamentData& left = port->player->TournamentData;
+    left.IsWinTournamentRound = left.IsWinGroup16 = left.IsWinQuartetFinal = left.IsWinSemiFinal = true;
+    left.QuarterFinalsHolderId = 3;
+    Build();
+    Enter(16);
+    EXPECT_EQ(port->player->TournamentData.IsBot, false);
+    EXPECT_FALSE(port->player->TournamentData.IsWinQuartetFinal);
+    ASSERT_TRUE(RunToMatch());
+    PlayMatch(false);
+    Reload();
+    ASSERT_EQ(panel->screenId, 4);
+    EXPECT_FALSE(panel->HasPrizeToClaim());
+    EXPECT_EQ(panel->prizeCoins, 0);
+}
+
+TEST_F(TournamentPanelTest, ABetterScoreOfA16Or32TournamentIsKeptAndSavedWithoutAPrize) {
+    for (int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        Build();
+        Enter(size);
+        ASSERT_TRUE(RunToMatch());
+        PlayMatch(true, 640);
+        Reload();
+        ASSERT_TRUE(RunToMatch());
+        PlayMatch(false, 400, 500);
+        const int saves = port->saves;
+        Reload();
+        ASSERT_EQ(panel->screenId, 4);
+        EXPECT_FALSE(panel->HasPrizeToClaim());
+        const int best = size == 16 ? port->player->Tournament16TopScore : port->player->Tournament32TopScore;
+        EXPECT_EQ(best, port->tournament.TournamentScore);
+        EXPECT_GT(best, 640);
+        EXPECT_GT(port->saves, saves);
+    }
+}
+
+TEST_F(TournamentPanelTest, ShortTablesStillMakeABracket) {
+    // No names and only the four starting characters: every bot gets a name and a starting character.
+    port->names.clear();
+    port->characters.resize(4);
+    port->player->Cups = 400;
+    Build();
+    Enter(8);
+    for (const auto& e : *port->tournament.Players) {
+        EXPECT_FALSE(e->Name.value_or("").empty());
+        EXPECT_LT(e->CharacterId, 4);
+    }
+    EXPECT_TRUE(RunToMatch());
+}

@@ -133,13 +133,14 @@ protected:
 
     /// What the tournament match writes into the records, as the panel relies on it: the user's round flag
     /// cleared at the start; at the end the scores, the stage won and the next round.
-    void PlayMatch(bool won, int userScore = 600, int botScore = 450) {
+    void PlayMatch(bool won, int userScore = -1, int botScore = 450) {
+        if (userScore < 0) userScore = won ? 600 : 300;
         vq::Tournament& t = port->tournament;
         vq::TournamentData& d = port->player->TournamentData;
         d.IsWinTournamentRound = false;
-        t.TournamentScore += won ? userScore : botScore - 100;
-        d.TournamentScore = won ? userScore : botScore - 100;
-        if (t.Opponent) t.Opponent->TournamentData.TournamentScore = won ? botScore : botScore;
+        t.TournamentScore += userScore;
+        d.TournamentScore = userScore;
+        if (t.Opponent) t.Opponent->TournamentData.TournamentScore = botScore;
         if (won) {
             d.IsWinTournamentRound = true;
             auto stage = vq::TournamentStages::StageOf(t.PlayersCount, t.Round);
