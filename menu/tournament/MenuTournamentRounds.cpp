@@ -69,6 +69,8 @@ void MenuTournament::ContinueTournament() {
         static_cast<int>(t->Players->size()) != t->PlayersCount) {
         engine::Debug::LogError("The running tournament does not belong to this profile; it is dropped");
         t->IsActive = false;
+        // Nothing of it to show: the menu stays as it is underneath.
+        gameObject()->SetActive(false);
         return;
     }
     Port().StopAllMusic();

@@ -47,9 +47,9 @@ TournamentPlayerView* BuildSlot(engine::RectTransform* parent, const std::string
     view->FrameFound = ui::Picture("FrameFound", slot, SlotSize, {}, "Tournament/SlotFrame")->gameObject();
     view->NotFoundAvatar = MenuSprites::Picture("Tournament/EmptySlot");
     view->Portrait = ui::Picture("Portrait", slot, {50, 50}, {0, 9}, "Tournament/EmptySlot");
-    view->Name = ui::Label("Name", slot, {100, 22}, {0, -27}, "", 15);
+    view->Name = ui::Label("Name", slot, {102, 22}, {0, -27}, "", 13);
     view->Flag = ui::Picture("Flag", slot, {26, 18}, {-36, 24}, "Flags/US");
-    view->QuestionMark = ui::Label("QuestionMark", slot, {50, 50}, {0, 9}, "?", 40, c::Gold)->gameObject();
+    view->QuestionMark = ui::Picture("QuestionMark", slot, {50, 50}, {0, 9}, "Tournament/QuestionMark")->gameObject();
     view->SearchAnim = ui::Picture("SearchAnim", slot, {34, 34}, {34, 20}, "Tournament/Search")->gameObject();
     view->WinMark = Hidden(ui::Picture("WinMark", slot, {28, 28}, {36, 22}, "Tournament/WinMark")->gameObject());
     view->LooseMark = Hidden(ui::Picture("LooseMark", slot, {28, 28}, {36, 22}, "Tournament/LoseMark")->gameObject());

@@ -1,5 +1,5 @@
 // The tournament's pictures: the panel's backgrounds by size, the ticket, the bracket's slot backing, frame,
-// empty-slot face, win and lose marks and search glass, the 16 and 32 grid titles, the countdown badge, the
+// empty-slot face and question mark, win and lose marks and search glass, the 16 and 32 grid titles, the countdown badge, the
 // final's cup, the stage titles and result captions, and the winner's shine.
 
 #include "Drawing.h"
@@ -23,13 +23,14 @@ void Panel(Canvas& c, Rgb rim, Rgb inside, float r, float border = 5) {
 }
 
 void Backgrounds(const fs::path& res) {
+    // Dark enough that white, gold and orange labels stand out on every part of them.
     const std::pair<const char*, Rgb> sizes[] = {
-        {"Bg8", {0.12f, 0.3f, 0.62f, 1}}, {"Bg16", {0.36f, 0.16f, 0.56f, 1}}, {"Bg32", {0.56f, 0.14f, 0.2f, 1}}};
+        {"Bg8", {0.06f, 0.12f, 0.3f, 1}}, {"Bg16", {0.18f, 0.07f, 0.3f, 1}}, {"Bg32", {0.3f, 0.06f, 0.1f, 1}}};
     for (auto& [name, color] : sizes) {
         Canvas c(270, 480);
         c.Fill([](float, float) { return true; }, [=](float x, float y) {
             const bool stripe = static_cast<int>((x + y) / 18) % 2 == 0;
-            return Ramp(color, stripe ? 0.12f : 0.05f, 0.6f, y / 480);
+            return Ramp(color, stripe ? 0.04f : 0.0f, 0.7f, y / 480);
         });
         c.Save(At(res, name));
     }
@@ -57,7 +58,7 @@ void Mark(const fs::path& res, const std::string& name, Rgb color, std::initiali
     c.Save(At(res, name));
 }
 
-void Slots(const fs::path& res) {
+void Slots(const fs::path& res, Fonts& fonts) {
     Canvas bg(104, 76);
     Panel(bg, Rgb{0.25f, 0.3f, 0.5f, 1}, kNavy, 12, 3);
     bg.Save(At(res, "SlotBg"));
@@ -72,6 +73,11 @@ void Slots(const fs::path& res) {
     empty.Save(At(res, "EmptySlot"));
     Mark(res, "WinMark", kGreen, {{13, 25, 21, 33}, {21, 33, 35, 15}});
     Mark(res, "LoseMark", kRed, {{15, 15, 33, 33}, {33, 15, 15, 33}});
+    Canvas unknown(64, 64);
+    unknown.Fill(Circle(32, 32, 31), Darker(kGold, 0.5f));
+    unknown.Fill(Circle(32, 32, 27), kNavy);
+    unknown.Text(fonts.At(40), "?", 32, 31, kGold, false);
+    unknown.Save(At(res, "QuestionMark"));
     Canvas glass(48, 48);
     glass.Fill(Capsule(30, 30, 42, 42, 4), Darker(kGold, 0.6f));
     glass.Fill(Circle(20, 20, 15), kGold);
@@ -132,7 +138,7 @@ void Shine(const fs::path& res) {
 int MakeTournamentArt(const fs::path& res, Fonts& fonts) {
     Backgrounds(res);
     Ticket(res, fonts);
-    Slots(res);
+    Slots(res, fonts);
     Banner(res, "GridTitle16", 360, 110, {0.55f, 0.25f, 0.75f, 1}, "16 PLAYERS", fonts, 40);
     Banner(res, "GridTitle32", 360, 110, {0.8f, 0.22f, 0.28f, 1}, "32 PLAYERS", fonts, 40);
     Banner(res, "TitleQuarterFinals", 600, 150, {0.2f, 0.5f, 0.85f, 1}, "QUARTER-FINAL", fonts, 50);
@@ -144,7 +150,7 @@ int MakeTournamentArt(const fs::path& res, Fonts& fonts) {
     Counter(res);
     Cup(res);
     Shine(res);
-    return 3 + 1 + 6 + 8 + 3;
+    return 3 + 1 + 7 + 8 + 3;
 }
 
 }  // namespace art

@@ -366,7 +366,7 @@ TEST_F(TournamentPanelTest, AReplacedTournamentStopsTheRoutinesOfTheOldOne) {
     port->tournament.Players->erase(port->tournament.Players->begin() + 1);
     Reload();
     EXPECT_FALSE(port->tournament.IsActive);
-    EXPECT_EQ(panel->screenId, 0);
+    EXPECT_FALSE(root->activeSelf());
 }
 
 TEST_F(TournamentPanelTest, HidingThePanelStopsTheRoutineBeforeTheMatch) {

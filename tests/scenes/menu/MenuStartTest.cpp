@@ -281,7 +281,21 @@ TEST_F(MenuStartTest, TheHandOverOpensWhatThePreviousSceneAskedFor) {
     auto* network = engine::GameObject::Create("NetworkClient")->AddComponent<NetworkClient>();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ask));
-        hub->Tournament.IsActive = c.ask == Ask::Tournament;
+        hub->Tournament.IsActive = false;
+        if (c.ask == Ask::Tournament) {
+            // A tournament of 8 whose first match the player lost: the menu resumes it on its result.
+            hub->Tournament = Tournament(8, false);
+            hub->Tournament.IsActive = true;
+            hub->Tournament.Round = 1;
+            hub->Tournament.Players->push_back(hub->Player1);
+            for (int i = 1; i < 8; ++i) {
+                auto bot = std::make_shared<Player>();
+                bot->TournamentData.IsBot = true;
+                hub->Tournament.Players->push_back(bot);
+            }
+            hub->Tournament.Opponent = hub->Tournament.Players->back();
+            hub->Player1->TournamentData.IsWinTournamentRound = false;
+        }
         network->IsRematch = c.ask == Ask::Rematch;
         hub->IsCasualMatchActivated = c.ask == Ask::Casual;
         hub->IsLoadingCharactersChooseScreen = c.ask == Ask::AfterTutorial;
