@@ -166,7 +166,8 @@ void BuildOpponentFound(engine::RectTransform* panelRoot, MenuTournament* t) {
 
 void BuildResult(engine::RectTransform* panelRoot, MenuTournament* t, MenuView* view) {
     engine::RectTransform* s = Screen("ResultScreen", panelRoot);
-    t->ResultTitleShine = Hidden(ui::Picture("Shine", s, {900, 900}, {0, 420}, "Tournament/Shine")->gameObject());
+    // The shine stands behind the two cards, clear of the labels above them.
+    t->ResultTitleShine = Hidden(ui::Picture("Shine", s, {560, 560}, {0, 200}, "Tournament/Shine")->gameObject());
     t->ResultTitle = ui::Picture("ResultTitle", s, {600, 150}, {0, 800}, "Tournament/TitleFinal");
     t->GameResultText = ui::Picture("GameResultText", s, {700, 170}, {0, 640}, "Tournament/ResultWon");
     t->ResultTitles = {MenuSprites::Picture("Tournament/TitleQuarterFinals"), MenuSprites::Picture("Tournament/TitleSemiFinals"),

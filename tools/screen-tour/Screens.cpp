@@ -1,6 +1,8 @@
 // The screens of the tour, in the order a player meets them. Each entry reaches its screen with the pointer
 // from where the entry before it left the game; a screen added by a later change is one more entry here.
 
+#include <algorithm>
+
 #include "ScreenTour.h"
 
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "platform/time/DateTime.h"
 #include "menu/characters/ChooseCharacterItem.h"
 #include "menu/characters/FreeCharacterOffer.h"
+#include "menu/tournament/MenuTournament.h"
 #include "menu/view/MenuView.h"
 #include "app/shell/LevelTable.h"
 #include "services/ads/AdsService.h"
@@ -600,6 +603,55 @@ const std::vector<Screen>& Screens() {
              return Need(shown, "no versus screen once the friend joined");
          }},
         {"match-friend", [](Tour& t) { return Match(t, false); }},
+        {"tournament-bracket",
+         [](Tour& t) {
+             // A player past the trophy lock with coins for a ticket, on a fresh menu: the mode entry, the ticket
+             // bought and a character chosen; the bracket fills one entrant at a time.
+             ApplicationController* hub = ApplicationController::Instance();
+             hub->Player1->Cups = std::max(hub->Player1->Cups, 30);
+             hub->Player1->Coins = std::max(hub->Player1->Coins, 1000);
+             hub->Player1->TicketsCount = 0;
+             hub->SaveProfileData();
+             t.game().engine().LoadSceneNow("Menu");
+             if (std::string e = t.BackToMenu(); !e.empty()) return e;
+             if (std::string e = TapThenSee(t, "TOURNAMENT", "BUY 150"); !e.empty()) return e;
+             if (std::string e = TapThenSee(t, "BUY 150", "CHOOSE YOUR CHARACTER"); !e.empty()) return e;
+             if (std::string e = PlayFirstCharacter(t); !e.empty()) return e;
+             auto seated = [&] {
+                 int n = 0;
+                 for (auto* slot : t.game().engine().FindAllActive<TournamentPlayerView>()) n += slot->Player != nullptr;
+                 return n;
+             };
+             if (!t.Until([&] { return seated() >= 6; }, 40)) return std::string("the bracket does not fill");
+             t.Settle(0.5);
+             return kOk;
+         }},
+        {"tournament-opponent",
+         [](Tour& t) {
+             // The countdown ends on the opponent-found screen.
+             if (!t.Until([&] { return t.Label("OPPONENT FOUND") != nullptr; }, 60)) return std::string("no opponent found");
+             t.Settle(0.8);
+             return kOk;
+         }},
+        {"tournament-result",
+         [](Tour& t) {
+             // The user's matches swiped through; back in the menu the bracket comes again after a win, until a
+             // loss or the won final shows the result.
+             for (int match = 0; match < 3; ++match) {
+                 if (!t.InScene("GameScene", 30)) return std::string("no tournament match");
+                 std::string e = t.PlayUntil([&] { return t.game().engine().activeSceneName() == "Menu"; }, 900);
+                 if (!e.empty()) return e;
+                 t.Settle(1.5);
+                 MenuView* view = MenuView::Instance();
+                 auto* panel = view && view->MenuTournament ? view->MenuTournament->GetComponent<MenuTournament>() : nullptr;
+                 if (!panel) return std::string("no tournament panel in the menu");
+                 if (panel->screenId == 4) {
+                     t.Settle(1.0);
+                     return Need(t.Label("CLAIM") || t.Label("CLOSE"), "the result shows neither CLAIM nor CLOSE");
+                 }
+             }
+             return std::string("no result after three matches");
+         }},
     };
     return screens;
 }
