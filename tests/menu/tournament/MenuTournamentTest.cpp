@@ -466,3 +466,32 @@ TEST_F(TournamentPanelTest, ShortTablesStillMakeABracket) {
     }
     EXPECT_TRUE(RunToMatch());
 }
+
+TEST_F(TournamentPanelTest, TheOpponentScreenNamesTheStageFromTheQuarterFinalsOnWithItsSound) {
+    // Per size, the stage title and sound of each of the user's matches (-1: no title, no sound).
+    struct Case {
+        int size;
+        std::vector<int> titles;
+    };
+    const char* sounds[] = {"TournamentQuarterFinal", "TournamentSemiFinal", "TournamentFinal"};
+    for (const Case& c : {Case{8, {0, 1, 2}}, Case{16, {-1, 0, 1, 2}}, Case{32, {-1, -1, 0, 1, 2}}}) {
+        SCOPED_TRACE(c.size);
+        Build();
+        Enter(c.size);
+        for (std::size_t m = 0; m < c.titles.size(); ++m) {
+            SCOPED_TRACE(m);
+            port->sounds.clear();
+            ASSERT_TRUE(RunToMatch());
+            const int title = c.titles[m];
+            EXPECT_EQ(panel->OpponentFoundTitle->gameObject()->activeSelf(), title >= 0);
+            if (title >= 0) {
+                EXPECT_EQ(panel->OpponentFoundTitle->sprite(), panel->ResultTitles[static_cast<std::size_t>(title)]);
+            }
+            for (int s = 0; s < 3; ++s) EXPECT_EQ(port->Sounds(sounds[s]), s == title ? 1 : 0) << sounds[s];
+            // The countdown ran its three steps before the match.
+            EXPECT_EQ(panel->CounterText->text(), "1");
+            PlayMatch(true);
+            Reload();
+        }
+    }
+}

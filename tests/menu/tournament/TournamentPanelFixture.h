@@ -80,6 +80,7 @@ protected:
         t->QuarterFinalHolders = Column(bracket, "QF", 4);
         t->SemiFinalHolders = Column(bracket, "SF", 2);
         t->FinalsPlayersView = {Slot(bracket, "Final0"), Slot(bracket, "Final1")};
+        t->OpponentFoundTitle = Child(t->TournamentPopups[3].get(), "OpponentFoundTitle")->AddComponent<engine::Image>();
         t->CounterPopup = Child(bracket, "CounterPopup");
         t->CounterText = Child(t->CounterPopup.get(), "CounterText")->AddComponent<engine::Text>();
         for (int i = 0; i < 8; ++i) {
