@@ -1,10 +1,14 @@
-# vq_module(NAME [DEPS target...] [TEST_DEPS target...])
+# vq_module(NAME [DEPS target...] [TEST_DEPS target...] [TEST_TIMEOUT seconds])
 #
 # Declares the library NAME from the .cpp files of the calling folder (its
 # subfolders included), and, when tests/<same relative folder> holds .cpp
-# files, the test program test_NAME that ctest runs case by case.
+# files, the test program test_NAME that ctest runs case by case, each case
+# stopped after TEST_TIMEOUT seconds (120 unless given).
 function(vq_module name)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "TEST_TIMEOUT" "DEPS;TEST_DEPS" ${ARGN})
+  if(NOT M_TEST_TIMEOUT)
+    set(M_TEST_TIMEOUT 120)
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(srcs)
     add_library(${name} STATIC ${srcs})
@@ -25,7 +29,7 @@ function(vq_module name)
       add_executable(test_${name} ${tsrcs})
       target_link_libraries(test_${name} PRIVATE ${name} ${M_TEST_DEPS} GTest::gmock GTest::gtest_main)
       target_include_directories(test_${name} PRIVATE "${VQ_ROOT}/tests")
-      gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+      gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${M_TEST_TIMEOUT})
     endif()
   endif()
 endfunction()
