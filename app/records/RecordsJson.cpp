@@ -1,6 +1,7 @@
 #include "app/records/RecordsJson.h"
 
 #include "app/records/DataAssets.h"
+#include "engine/core/Debug.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonError.h"
 #include "platform/json/ObjectReader.h"
@@ -109,25 +110,30 @@ HallOfFame RecordsJson::HallOfFameFromJson(std::string_view text) {
     if (const nlohmann::ordered_json* hall = ArrayMember(r, "Hall", "HallOfFame")) {
         for (size_t i = 0; i < hall->size(); ++i) {
             std::string where = "HallOfFame.Hall[" + std::to_string(i) + "]";
-            ObjectReader sr((*hall)[i], where);
-            SeasonData s;
-            sr.String("SeasonName", s.SeasonName, MaxNameBytes);
-            if (const nlohmann::ordered_json* players = ArrayMember(sr, "HallPlayers", where)) {
-                for (size_t k = 0; k < players->size(); ++k) {
-                    std::string pw = where + ".HallPlayers[" + std::to_string(k) + "]";
-                    ObjectReader pr((*players)[k], pw);
-                    HallPlayers p;
-                    pr.String("Id", p.Id, MaxNameBytes);
-                    pr.String("Flag", p.Flag, MaxNameBytes);
-                    pr.String("Name", p.Name, MaxNameBytes);
-                    pr.Int32("AvatarId", p.AvatarId);
-                    pr.Int32("Pos", p.Pos);
-                    pr.Int32("Score", p.Score);
-                    CheckRange(p.AvatarId, 0, DataAssets::CharacterCount - 1, pw + ".AvatarId");
-                    s.HallPlayers.push_back(std::move(p));
+            // The title data is written by hand: a season that cannot be read is left out, the others stay.
+            try {
+                ObjectReader sr((*hall)[i], where);
+                SeasonData s;
+                sr.String("SeasonName", s.SeasonName, MaxNameBytes);
+                if (const nlohmann::ordered_json* players = ArrayMember(sr, "HallPlayers", where)) {
+                    for (size_t k = 0; k < players->size(); ++k) {
+                        std::string pw = where + ".HallPlayers[" + std::to_string(k) + "]";
+                        ObjectReader pr((*players)[k], pw);
+                        HallPlayers p;
+                        pr.String("Id", p.Id, MaxNameBytes);
+                        pr.String("Flag", p.Flag, MaxNameBytes);
+                        pr.String("Name", p.Name, MaxNameBytes);
+                        pr.Int32("AvatarId", p.AvatarId);
+                        pr.Int32("Pos", p.Pos);
+                        pr.Int32("Score", p.Score);
+                        CheckRange(p.AvatarId, 0, DataAssets::CharacterCount - 1, pw + ".AvatarId");
+                        s.HallPlayers.push_back(std::move(p));
+                    }
                 }
+                h.Hall.push_back(std::move(s));
+            } catch (const platform::json::JsonError& e) {
+                engine::Debug::LogWarning(std::string("The hall of fame skips a season: ") + e.what());
             }
-            h.Hall.push_back(std::move(s));
         }
     }
     return h;

@@ -52,7 +52,8 @@ TEST(RecordsJsonTest, HallOfFameRoundTripAndAvatarCheck) {
     EXPECT_EQ(back.Hall[0].HallPlayers[0].AvatarId, 3);
     EXPECT_TRUE(back.Hall[1].HallPlayers.empty());
     EXPECT_TRUE(RecordsJson::HallOfFameFromJson(R"({"Hall":null})").Hall.empty());
-    EXPECT_THROW(RecordsJson::HallOfFameFromJson(R"({"Hall":[{"HallPlayers":[{"AvatarId":99}]}]})"), JsonError);
+    // A season with an avatar outside the character table is left out.
+    EXPECT_TRUE(RecordsJson::HallOfFameFromJson(R"({"Hall":[{"HallPlayers":[{"AvatarId":99}]}]})").Hall.empty());
     EXPECT_THROW(RecordsJson::HallOfFameFromJson(R"({"Hall":{}})"), JsonError);
 }
 
