@@ -25,6 +25,7 @@ void SetUpGame(engine::Engine& eng, const Options& opt) {
     backend.Url = opt.backendUrl;
     backend.FileOption = "--backend FILE";
     backend.Offline = opt.offline;
+    if (opt.endSeason) backend.EndPeriodsOnOpen = {"MonthlyEvent"};
     vq::BackendService::Configure(backend);
 
     vq::NetworkClientSettings realtime;

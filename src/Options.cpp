@@ -9,7 +9,7 @@ namespace vq {
 
 std::string Usage() {
     return "usage: volquarin [--data-dir DIR] [--headless] [--seconds N] [--seed N] [--offline] [--backend FILE]\n"
-           "                 [--backend-url URL] [--server HOST:PORT]\n"
+           "                 [--backend-url URL] [--server HOST:PORT] [--end-season]\n"
            "  --data-dir DIR  folder for the profile, preferences and saved files\n"
            "  --headless      no window; the virtual clock runs as fast as the CPU allows\n"
            "  --seconds N     stop after N seconds of game time\n"
@@ -17,6 +17,7 @@ std::string Usage() {
            "  --offline       run without a network (the start-up shows its connection error)\n"
            "  --backend FILE  the backend's database file (default: Backend.sqlite in the data folder)\n"
            "  --backend-url URL  the backend server, http://HOST:PORT or https://HOST:PORT, instead of a file\n"
+           "  --end-season    the backend file ends the world tour's season as it opens (a new season starts)\n"
            "  --server HOST:PORT  the friend-match relay server (default 127.0.0.1:3000; the access token\n"
            "                  comes from VQ_REALTIME_TOKEN when set)\n";
 }
@@ -36,6 +37,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
             o.headless = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--end-season") {
+            o.endSeason = true;
         } else if (a == "--backend") {
             if (!value(v) || v.empty()) return fail("--backend needs a file");
             o.backendFile = v;

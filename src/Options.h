@@ -21,6 +21,8 @@ struct Options {
     std::filesystem::path backendFile;
     /// The backend server's address (http(s)://HOST:PORT); games given one server share its backend.
     std::string backendUrl;
+    /// The backend file ends the world tour's season as it opens.
+    bool endSeason = false;
     /// The friend-match relay server.
     std::string serverHost = "127.0.0.1";
     std::uint16_t serverPort = 3000;

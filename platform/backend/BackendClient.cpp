@@ -65,6 +65,12 @@ std::unique_ptr<BackendClient> BackendClient::Open(const BackendSettings& settin
         } else {
             auto store = OpenBackendStore(settings.File.string(), std::move(config));
             report = store->OpenNotice();
+            for (const std::string& statistic : settings.EndPeriodsOnOpen) {
+                auto closed = store->CloseStatisticPeriod(statistic);
+                if (!closed.Ok())
+                    report += (report.empty() ? "" : " ") + std::string("The period of ") + statistic +
+                              " cannot be ended: " + closed.Error().ErrorMessage + ".";
+            }
             operations = std::make_shared<StoreOperations>(std::move(store));
         }
     } catch (const SqliteError& e) {

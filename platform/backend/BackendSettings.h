@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,9 @@ struct BackendSettings {
     std::chrono::milliseconds Delay{30};
     /// Every call fails, as without a network.
     bool Offline = false;
+    /// Statistics whose current period the backend file closes as it opens (the operator's way to end a season
+    /// or a week at once, to see what follows without waiting for the calendar).
+    std::vector<std::string> EndPeriodsOnOpen;
     /// How the user names another backend file (for example a command-line option), told in the message about
     /// a file that cannot be opened; empty: not told.
     std::string FileOption;

@@ -26,6 +26,10 @@ TEST(Options, ValuesAreParsed) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->offline);
     EXPECT_EQ(r.options->backendFile, "/tmp/shared.sqlite");
+    EXPECT_FALSE(r.options->endSeason);
+    r = ParseOptions({"--end-season"}, nullptr, "/h");
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->endSeason);
     r = ParseOptions({"--backend-url", "https://backend.example:8443"}, nullptr, "/h");
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->backendUrl, "https://backend.example:8443");

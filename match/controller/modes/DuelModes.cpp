@@ -60,8 +60,8 @@ void DuelMode::OnWorldTourGame(Player& player1) {
     MonthlyEventData& tour = player1.MonthlyEventData;
     tour.Date = platform::DateTime::UtcNow().Date();
     if (!tour.MonthlyEventGameResults) tour.MonthlyEventGameResults = NewList<MonthlyEventGameResult>();
-    // The day's game counts as lost until it is won.
-    if (static_cast<int>(tour.MonthlyEventGameResults->size()) != platform::DateTime::Now().Day())
+    // The day's game counts as lost until it is won; the season counts UTC days, as the date above.
+    if (static_cast<int>(tour.MonthlyEventGameResults->size()) != platform::DateTime::UtcNow().Day())
         tour.MonthlyEventGameResults->push_back(MonthlyEventGameResult::Loose);
     if (++tour.GamesToChangeAI > 3) tour.GamesToChangeAI = 0;
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ControllerFixture.h"
+#include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
+#include "platform/time/FixedTimeZone.h"
+#include "platform/time/ManualClock.h"
+#include "platform/time/TimeZone.h"
 
 namespace {
 
@@ -82,6 +86,24 @@ TEST_F(LifecycleTest, WorldTourBookkeeping) {
     ASSERT_EQ(results.size(), 1u);  // one entry appended for a results list that does not match the day
     EXPECT_EQ(results[0], vq::MonthlyEventGameResult::Loose);
     EXPECT_EQ(hub.player1.MonthlyEventData.Date, platform::DateTime::UtcNow().Date());
+}
+
+TEST_F(LifecycleTest, AWorldTourGameTakesTheUtcDayWhereverThePlayerIs) {
+    // 02:00 UTC on the 16th is still the evening of the 15th west of UTC: days 1 to 15 are done, the game is
+    // the 16th's.
+    platform::Clock::SetCurrent(std::make_shared<platform::ManualClock>(
+            platform::DateTime(2026, 3, 16, 2, 0, 0, platform::DateTimeKind::Utc)));
+    platform::TimeZone::SetLocal(std::make_shared<platform::FixedTimeZone>(-5 * platform::TimeSpan::TicksPerHour));
+    hub.player1.MonthlyEventData.MonthlyEventGameResults = vq::NewList<vq::MonthlyEventGameResult>();
+    hub.player1.MonthlyEventData.MonthlyEventGameResults->assign(15, vq::MonthlyEventGameResult::Win);
+    hub.isMonthlyEventGame = true;
+    StartMatch(GameType::OneVsOne);
+    const auto results = *hub.player1.MonthlyEventData.MonthlyEventGameResults;
+    platform::Clock::SetCurrent(nullptr);
+    platform::TimeZone::SetLocal(nullptr);
+    ASSERT_EQ(results.size(), 16u);
+    EXPECT_EQ(results[14], vq::MonthlyEventGameResult::Win) << "the 15th's result stays";
+    EXPECT_EQ(results[15], vq::MonthlyEventGameResult::Loose);
 }
 
 TEST_F(LifecycleTest, MusicFollowsTheLaneThemeAndTheThemeButtonCycles) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "app/profile/Player.h"
 #include "engine/core/Engine.h"
@@ -41,12 +42,13 @@ public:
     }
 };
 
-/// Installs a fixed clock and a local zone for a test and puts the real ones back after it; a headless engine
-/// runs meanwhile for the generator the mission limits draw from.
+/// Installs a fixed clock and a local zone for a test and puts the real ones back after it; unless the test has
+/// one, a headless engine runs meanwhile for the generator the mission limits draw from.
 class FixedClock {
 public:
-    explicit FixedClock(platform::DateTime utc, int offsetHours = 0)
+    explicit FixedClock(platform::DateTime utc, int offsetHours = 0, bool ownEngine = true)
         : clock_(std::make_shared<platform::ManualClock>(utc)) {
+        if (ownEngine) engine_.emplace(engine::EngineOptions{});
         platform::Clock::SetCurrent(clock_);
         Zone(std::make_shared<platform::FixedTimeZone>(offsetHours * platform::TimeSpan::TicksPerHour));
     }
@@ -59,7 +61,7 @@ public:
     void Advance(platform::TimeSpan by) { clock_->Advance(by); }
 
 private:
-    engine::Engine engine_{engine::EngineOptions{}};
+    std::optional<engine::Engine> engine_;
     std::shared_ptr<platform::ManualClock> clock_;
 };
 

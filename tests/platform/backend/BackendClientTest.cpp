@@ -196,6 +196,22 @@ TEST_F(BackendClientOpen, SettingsNameTheFileTheDelayAndTheTitle) {
     EXPECT_TRUE(std::filesystem::exists(settings.File));
 }
 
+TEST_F(BackendClientOpen, ThePeriodsNamedInTheSettingsEndAsTheFileOpens) {
+    const int before = BackendClient::Open(settings, dispatcher)->Store()->CurrentStatisticVersion("Season").Value();
+    settings.EndPeriodsOnOpen = {"Season"};
+    auto client = BackendClient::Open(settings, dispatcher);
+    EXPECT_TRUE(client->OpenReport().empty()) << client->OpenReport();
+    EXPECT_EQ(client->Store()->CurrentStatisticVersion("Season").Value(), before + 1);
+    EXPECT_EQ(BackendClient::Open(settings, dispatcher)->Store()->CurrentStatisticVersion("Season").Value(),
+              before + 2)
+        << "every opening with the setting ends one more";
+    settings.EndPeriodsOnOpen = {"Nope"};
+    client = BackendClient::Open(settings, dispatcher);
+    EXPECT_NE(client->OpenReport().find("The period of Nope cannot be ended"), std::string::npos)
+        << client->OpenReport();
+    EXPECT_EQ(TryLogin(*client), 0) << "the backend is still usable";
+}
+
 TEST_F(BackendClientOpen, OfflineFailsEveryCall) {
     settings.Offline = true;
     auto client = BackendClient::Open(settings, dispatcher);
