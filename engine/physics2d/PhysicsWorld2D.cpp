@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
 
@@ -86,7 +87,17 @@ void PhysicsWorld2D::Step(float dt) {
     std::erase_if(bodies_, [](const Ref<Body2D>& b) { return !b; });
     for (auto& b : bodies_) b->SyncIn();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
-    for (auto& b : std::vector<Ref<Body2D>>(bodies_))
+    // Parents write their place before their children: a child written first would be carried off again by
+    // its parent's move (a claw's arms under its head).
+    std::vector<std::pair<int, Ref<Body2D>>> byDepth;
+    byDepth.reserve(bodies_.size());
+    for (auto& b : bodies_) {
+        int depth = 0;
+        for (Transform* t = b->transform()->parent(); t; t = t->parent()) ++depth;
+        byDepth.emplace_back(depth, b);
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : byDepth)
         if (b) b->SyncOut();
     Dispatch(std::exchange(pending_, {}));
 }
@@ -165,6 +176,32 @@ bool PhysicsWorld2D::Overlaps(const Collider2D& a, const Collider2D& b) const {
     if (!fa->GetBody()->IsEnabled() || !fb->GetBody()->IsEnabled()) return false;
     return b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
                          fb->GetBody()->GetTransform());
+}
+
+std::vector<Collider2D*> PhysicsWorld2D::OverlapCollider(const Collider2D& c) const {
+    std::vector<Collider2D*> found;
+    const b2Fixture* fc = c.fixture_;
+    if (!fc || !fc->GetBody()->IsEnabled()) return found;
+    const b2Transform& tc = fc->GetBody()->GetTransform();
+    b2AABB box;
+    fc->GetShape()->ComputeAABB(&box, tc, 0);
+    struct Query : b2QueryCallback {
+        const b2Fixture* self;
+        std::vector<Collider2D*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody() == self->GetBody()) return true;
+            if (!b2TestOverlap(self->GetShape(), 0, f->GetShape(), 0, self->GetBody()->GetTransform(),
+                               f->GetBody()->GetTransform()))
+                return true;
+            if (Collider2D* other = ColliderOf(f)) out->push_back(other);
+            return true;
+        }
+    } query;
+    query.self = fc;
+    query.out = &found;
+    world_->QueryAABB(&query, box);
+    std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+    return found;
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 // space of the world's frame (a board under a scaled canvas keeps its own units), or in world space without one.
 //
 // Each fixed step of the engine: transforms moved by game code place their bodies, the world steps, moving
-// bodies write their place back to their transforms, and then the contact moments of that step go out:
+// bodies write their place back to their transforms (parents before their children, so a body under another
+// moving body keeps its own place), and then the contact moments of that step go out:
 //   1. every exit, then every enter, each in the order the step found them;
 //   2. within one pair, the components of the collider attached first hear first, then the other side;
 //   3. a pair with a sensor in it is a trigger (OnTriggerEnter2D/Exit2D), any other a collision
@@ -61,6 +62,9 @@ public:
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
     /// Whether the two shapes overlap where their bodies are now, whatever the body types.
     bool Overlaps(const Collider2D& a, const Collider2D& b) const;
+    /// Every enabled collider of another body whose shape overlaps `c` where the bodies are now, whatever their
+    /// types (a kinematic claw against a static floor), in the order they were attached.
+    std::vector<Collider2D*> OverlapCollider(const Collider2D& c) const;
     /// Number of bodies in the world.
     int bodyCount() const;
 

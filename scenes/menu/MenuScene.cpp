@@ -19,6 +19,7 @@ MenuObjects BuildMenuObjects() {
     RegisterChainPopups();
     RegisterBonusCharacterPopup();
     RegisterCoinDropMachine();
+    RegisterClawMachine();
     // The screen's component comes first and the controller's last, so that every part has started when the
     // controller's start-up calls into it.
     auto* view = engine::GameObject::Create("MenuView")->AddComponent<MenuView>();
@@ -39,6 +40,7 @@ MenuObjects BuildMenuObjects() {
     view->OnlineGamePopup->ShopPopup = frame->ShopWindow;
     BuildPopups(root, view, controllerObject);
     BuildChainPopups(root, view, frame);
+    BuildClawMachineButton(frame, view->PopupsParent.get());
     BuildFreeCharacterOffer(root, view);
     auto* controller = controllerObject->AddComponent<MenuController>();
     controller->MenuView = view;

@@ -22,6 +22,10 @@ class FriendMatch;
 class CharacterUnlockedPopup;
 }  // namespace vq
 
+namespace vq::ClawMachine {
+class ClawMachineLoader;
+}
+
 namespace vq::scenes {
 
 /// The resource path of a character's portrait.
@@ -61,6 +65,10 @@ void BuildHome(engine::RectTransform* home, HeaderFooterElements* frame, MenuVie
 void RegisterChainPopups();
 /// Registers the coin-drop machine the chain loads by key, with its coin and prize objects.
 void RegisterCoinDropMachine();
+/// Registers the claw machine the store loads by key, with its prize objects and panel rows.
+void RegisterClawMachine();
+/// The store window's claw-machine button, which loads the machine under the popup parent.
+ClawMachine::ClawMachineLoader* BuildClawMachineButton(HeaderFooterElements* frame, engine::GameObject* popupsParent);
 /// The chain's leagues notice, the parent of the popups it loads and the point the bonus character flies to.
 void BuildChainPopups(engine::RectTransform* root, MenuView* view, HeaderFooterElements* frame);
 /// The friend screen: character choice, create or join, the code, its entry and the two players.

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include "app/shell/ApplicationController.h"
@@ -14,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "match/controller/GameController.h"
 #include "match_view/results/BattleRoyaleRewardPopups.h"
@@ -21,6 +24,8 @@
 #include "platform/time/DateTime.h"
 #include "menu/characters/ChooseCharacterItem.h"
 #include "menu/characters/FreeCharacterOffer.h"
+#include "menu/claw/ClawController.h"
+#include "menu/claw/GameController.h"
 #include "menu/tournament/MenuTournament.h"
 #include "menu/view/MenuView.h"
 #include "app/shell/LevelTable.h"
@@ -651,6 +656,46 @@ const std::vector<Screen>& Screens() {
                  }
              }
              return std::string("no result after three matches");
+        {"claw-machine",
+         [](Tour& t) {
+             // Back in the menu, the store's claw-machine button opens the machine; the prizes fall into the case.
+             t.game().engine().LoadSceneNow("Menu");
+             if (std::string e = t.BackToMenu(); !e.empty()) return e;
+             if (std::string e = Tab(t, "SHOP", "ShopWindow"); !e.empty()) return e;
+             if (!t.TapLabel("CLAW MACHINE")) return std::string("no CLAW MACHINE in the store");
+             bool shown = t.Until([&] { return t.Label("PULL") != nullptr; }, 10);
+             t.Settle(3);
+             return Need(shown, "no claw machine after its store button");
+         }},
+        {"claw-machine-prize",
+         [](Tour& t) {
+             // The claw held over the prize nearest the middle, pulled: it goes down, grabs, rises, and the
+             // prize panel lists what it holds.
+             auto* machine = t.game().engine().FindFirstActive<ClawMachine::GameController>();
+             if (!machine || !machine->clawController) return std::string("no claw machine");
+             engine::GameObject* claw = machine->clawController->gameObject();
+             engine::GameObject* target = nullptr;
+             engine::Transform* prizes = machine->rewardsContainer->transform();
+             for (int i = 0; i < prizes->childCount(); ++i) {
+                 engine::GameObject* p = prizes->GetChild(i)->gameObject();
+                 if (std::fabs(p->transform()->localPosition().x) > 260) continue;
+                 if (!target || p->transform()->localPosition().y > target->transform()->localPosition().y) target = p;
+             }
+             if (!target) return std::string("no prize within the claw's reach");
+             float dx = target->transform()->localPosition().x - claw->transform()->localPosition().x;
+             engine::GameObject* button = t.Object(dx < 0 ? "MoveLeftBtn" : "MoveRightBtn");
+             auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+             if (!rect) return std::string("no move button");
+             engine::Vector2 at = engine::RectTransformUtility::ScreenRect(rect).center();
+             t.game().Move(at);
+             t.game().Button(at, true);
+             t.Settle(std::fabs(dx) / machine->clawController->moveSpeed);
+             t.game().Button(at, false);
+             t.Settle(0.3);
+             if (!t.TapLabel("PULL")) return std::string("no PULL on the claw machine");
+             bool shown = t.Until([&] { return t.Label("AD +100") != nullptr; }, 15);
+             t.Settle(0.8);
+             return Need(shown, "no claw-machine prize panel");
          }},
     };
     return screens;

@@ -70,6 +70,31 @@ TEST_F(Physics2DContacts, NonDynamicPairsMakeNoContactsButOverlapsSeesThem) {
     EXPECT_FALSE(world->Overlaps(*Col(claw), *Col(floor)));
 }
 
+TEST_F(Physics2DContacts, OverlapColliderFindsEveryOtherBodysShapeWhateverTheTypes) {
+    // A kinematic probe reaching into a static floor, a kinematic post, a dynamic ball and a static sensor; a
+    // disabled body, a second shape of the probe's own body and a shape out of reach are not reported.
+    auto* floor = Box("Floor", {0, -60}, {400, 20});
+    auto* post = Box("Post", {40, 0}, {20, 200}, BodyType2D::Kinematic);
+    auto* ball = Circle("Ball", {-40, 0}, 15);
+    auto* zone = Box("Zone", {0, 0}, {10, 10}, BodyType2D::Static, true);
+    auto* off = Box("Off", {0, 30}, {20, 20});
+    Box("Far", {0, 500}, {20, 20});
+    auto* probe = Box("Probe", {0, 0}, {100, 110}, BodyType2D::Kinematic, true);
+    auto* own = probe->AddComponent<engine::Collider2D>();
+    own->SetBox({10, 10}, {0, 40});
+    Bod(ball)->SetGravityScale(0.0f);
+    off->SetActive(false);
+    Steps(1);
+    EXPECT_EQ(world->OverlapCollider(*Col(probe)),
+              (std::vector<engine::Collider2D*>{Col(floor), Col(post), Col(ball), Col(zone)}));
+    probe->transform()->SetPosition({0, 300, 0});
+    Steps(1);
+    EXPECT_TRUE(world->OverlapCollider(*Col(probe)).empty());
+    probe->SetActive(false);
+    Steps(1);
+    EXPECT_TRUE(world->OverlapCollider(*Col(probe)).empty());
+}
+
 TEST_F(Physics2DContacts, DisabledColliderSendsItsExitsDestroyedOneSendsNone) {
     auto* zone = Box("Zone", {0, 0}, {100, 100}, BodyType2D::Static, true);
     auto* a = Circle("A", {-20, 0}, 5);

@@ -42,6 +42,21 @@ TEST_F(Physics2DWorld, KinematicMovesByVelocityAlonePushingDynamicsAndFeelingNot
     EXPECT_NEAR(Bod(wall)->velocity().x, 100.0f, 1e-3f);
 }
 
+TEST_F(Physics2DWorld, KinematicChildOfAMovingKinematicGoesWithItNotTwiceAsFar) {
+    // An arm hinged under a head, both moved by velocity; the arm's body joined the world first, so it is the
+    // first to write its place back, before the head's move carries its transform along.
+    auto* arm = Box("Arm", {60, -35}, {20, 190}, BodyType2D::Kinematic);
+    auto* head = Box("Head", {0, 0}, {140, 70}, BodyType2D::Kinematic);
+    arm->transform()->SetParent(head->transform());
+    for (auto* go : {arm, head}) Bod(go)->SetVelocity({0, -100});
+    Bod(arm)->SetAngularVelocity(45);
+    Steps(50);  // one second
+    EXPECT_NEAR(Y(head), -100.0f, 0.5f);
+    EXPECT_NEAR(Y(arm), -135.0f, 0.5f);
+    EXPECT_NEAR(arm->transform()->localPosition().x, 60.0f, 0.5f);
+    EXPECT_NEAR(arm->transform()->eulerAngles().z, 45.0f, 0.1f);
+}
+
 TEST_F(Physics2DWorld, KinematicSwitchedToDynamicStartsToFall) {
     auto* coin = Circle("Coin", {0, 500}, 10, BodyType2D::Kinematic);
     Steps(20);

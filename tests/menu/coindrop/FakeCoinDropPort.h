@@ -6,8 +6,9 @@
 
 #include "menu/coindrop/CoinDropPort.h"
 
-/// Records what the machine pays, saves and plays; the ad's reward is handed out by the test.
-class FakeCoinDropPort : public vq::DropGame::CoinDropPort {
+/// Records what a prize machine pays, saves and plays; the ad's reward is handed out by the test.
+template <class Port>
+class FakePrizePort : public Port {
 public:
     int coins = 0;
     int saves = 0;
@@ -29,3 +30,5 @@ public:
         if (auto r = std::exchange(pendingReward, {})) r();
     }
 };
+
+using FakeCoinDropPort = FakePrizePort<vq::DropGame::CoinDropPort>;
