@@ -115,7 +115,6 @@ engine::GameObject* BuildClawMachine() {
     engine::GameObject* root = ui::PopupRoot(frame);
     auto* machine = root->AddComponent<GameController>();
     machine->Popup = root;
-    ui::Label("Title", frame, {900, 90}, {0, 820}, "CLAW MACHINE", 64, engine::Color::white());
     engine::Image* back = ui::Picture("Case", frame, {2 * CaseHalfWidth, 2 * CaseHalfHeight}, {0, 90}, "ClawMachine/Case");
     back->SetPreserveAspect(false);
     engine::RectTransform* box = ui::Box("Box", frame, {2 * CaseHalfWidth, 2 * CaseHalfHeight}, {0, 90});
@@ -129,6 +128,11 @@ engine::GameObject* BuildClawMachine() {
     for (float side : {-1.0f, 1.0f})
         Solid("Wall", box, {40, 2 * CaseHalfHeight}, {side * (CaseHalfWidth + 20), 0}, "CoinDrop/Wall", machine);
     Solid("Lid", box, {2 * CaseHalfWidth + 80, 40}, {0, CaseHalfHeight + 20}, "CoinDrop/Wall", machine);
+    // The frame above the case, up to the top of the screen, hides the cable's upper part however low the claw
+    // hangs.
+    constexpr float lidTop = 90 + CaseHalfHeight + 40, screenTop = 960;
+    ui::Panel("Top", frame, {1040, screenTop - lidTop}, {0, (screenTop + lidTop) / 2}, c::Deep);
+    ui::Label("Title", frame, {900, 90}, {0, 820}, "CLAW MACHINE", 64, engine::Color::white());
     machine->spawnPositionL = ui::Box("SpawnL", box, {10, 10}, {-150, 380})->gameObject();
     machine->spawnPositionR = ui::Box("SpawnR", box, {10, 10}, {150, 380})->gameObject();
     machine->jumpForce = 20;
