@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
@@ -173,6 +174,10 @@ engine::GameObject* BuildClawMachine() {
                                    Call(machine, &GameController::ClaimRewards), machine);
     machine->Claimx2Btn = ui::Button("Claimx2Btn", panel, {320, 120}, {190, -250}, "AD +100", c::Orange,
                                      Call(machine, &GameController::CallRewardedAd), machine);
+    auto* confetti = ui::Box("Confetti", panel, {10, 10}, {0, 120})->gameObject()->AddComponent<engine::ParticleSystem>();
+    confetti->main().playOnAwake = false;
+    confetti->main().loop = false;
+    machine->confetiEffect = confetti;
     machine->popupPanel = ui::PopupRoot(panel);
     machine->popupPanel->SetActive(false);
     return root;

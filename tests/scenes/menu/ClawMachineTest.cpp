@@ -139,6 +139,7 @@ TEST_F(ClawMachineSceneTest, GrabHoldingACoinPaysItOnceIntoTheProfile) {
 
     const int coins = P1().Coins;
     Tap(Control(m, "ClaimBtn"));
+    EXPECT_TRUE(m->confetiEffect->isPlaying()) << "confetti at a coin payment";
     Tap(Control(m, "ClaimBtn"));
     EXPECT_EQ(P1().Coins, coins + 400);
     Run(1.2);
@@ -162,6 +163,7 @@ TEST_F(ClawMachineSceneTest, GrabBesideThePrizeHoldsNothingAndPaysNothing) {
     EXPECT_EQ(Rows(m), 0);
     const int coins = P1().Coins;
     Tap(Control(m, "ClaimBtn"));
+    EXPECT_FALSE(m->confetiEffect->isPlaying());
     Run(1.2);
     EXPECT_EQ(P1().Coins, coins);
     EXPECT_FALSE(m->gameObject()->activeInHierarchy());
