@@ -174,7 +174,7 @@ void GameController::RewardResults() {
             continue;
         }
         // The rows side by side, centred.
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(go->transform()))
+        if (auto* rect = go->GetComponent<engine::RectTransform>())
             rect->SetAnchoredPosition({(static_cast<float>(row) - (rows - 1) / 2.0f) * rowWidth, 0.0f});
         ++row;
         if (item->rewardIcon) item->rewardIcon->SetSprite(engine::Sprite::LoadOrPanel(slot.icon, slot.icon, 128, 128));

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/claw/GameController.h"
 #include "menu/coindrop/FakeCoinDropPort.h"
@@ -53,7 +54,7 @@ protected:
             });
         if (!engine::Templates::Has(kRow))
             engine::Templates::Register(kRow, [] {
-                auto* go = engine::GameObject::Create("Row");
+                auto* go = engine::RectTransform::Create("Row")->gameObject();
                 auto* item = go->AddComponent<PopupRewardItem>();
                 item->rewardAmount = engine::GameObject::Create("Amount")->AddComponent<engine::Text>();
                 item->rewardAmount->transform()->SetParent(go->transform());
@@ -87,6 +88,14 @@ protected:
     static void Catch(GameController* m, std::initializer_list<RewardEnum> caught) {
         for (RewardEnum k : caught) m->CountPrize(k);
         m->RewardResults();
+    }
+    /// The rows' places across the panel, in order.
+    std::vector<float> RowXs(GameController* m) {
+        std::vector<float> out;
+        engine::Transform* rows = m->popupParent->transform();
+        for (int i = 0; i < rows->childCount(); ++i)
+            out.push_back(rows->GetChild(i)->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition().x);
+        return out;
     }
     std::vector<std::string> RowTexts(GameController* m) {
         std::vector<std::string> out;
@@ -212,6 +221,8 @@ TEST_F(ClawMachineTest, ClaimPaysCoinsAndOnePlayPerCardKindOnceThenClosesASecond
               RewardEnum::Bomb, RewardEnum::None});
     EXPECT_TRUE(m->popupPanel->activeSelf());
     EXPECT_EQ(RowTexts(m), (std::vector<std::string>{"430", "2", "1", "1"}));
+    const float w = m->rowWidth;
+    EXPECT_EQ(RowXs(m), (std::vector<float>{-1.5f * w, -0.5f * w, 0.5f * w, 1.5f * w})) << "side by side, centred";
     EXPECT_TRUE(m->ClaimBtn->interactable());
     m->ClaimRewards();
     m->ClaimRewards();
