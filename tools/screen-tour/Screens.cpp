@@ -656,6 +656,7 @@ const std::vector<Screen>& Screens() {
                  }
              }
              return std::string("no result after three matches");
+         }},
         {"claw-machine",
          [](Tour& t) {
              // Back in the menu, the store's claw-machine button opens the machine; the prizes fall into the case.
