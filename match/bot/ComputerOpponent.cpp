@@ -87,6 +87,8 @@ engine::Routine ComputerOpponent::BotThrowRoutine(int botId) {
         const float wait = m->Player(m->PlayerTurnId()).Player->SpecialMagicId == 8 ? 3.75f : 2.0f;
         co_await WaitForSeconds{wait};
     }
+    // A magic's routine that ends in this very frame still holds the lane: the throw waits for it.
+    while (c->isWaitState && bot.IsMoveTurn() && !m->IsGameFinished) co_await WaitForSeconds{0.05f};
     if (!bot.IsMoveTurn() || !c->isTimerEnabled) co_return;
     const Vector3 direction = ChooseDirection(botId);
     if (m->IsGameFinished) co_return;

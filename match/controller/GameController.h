@@ -192,6 +192,8 @@ public:
     std::string BallTemplateOf(int playerId) const;
     /// Gives a ball of the side the scene's theme and the side's ball look.
     void ApplyBallTheme(vq::Ball* b, int playerId);
+    /// Creates a ball from a template at the start (none when the template is missing or has no Ball).
+    vq::Ball* CreateBall(const std::string& templateKey);
     /// Creates an extra ball from a template at the start.
     vq::Ball* CreateExtraBall(const std::string& templateKey);
     /// Ends the run of every ball that no zone will end (wedged, at rest, off the lane) as a miss.
@@ -218,7 +220,6 @@ private:
     MatchOpponent& Opponent();
     MatchRounds& Rounds();
 
-    vq::Ball* CreateBall(const std::string& templateKey);
     void LaunchBall(vq::Ball* b, bool showTrail);
     void ReadSwipe();
     void RunClock();
