@@ -3,6 +3,7 @@
 // engine as the window shows it; it runs headless or in a window, and with a seed it replays the same.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ namespace vq::bench {
 struct ComputerMatch {
     LocalMatchHub hub;
     int results = 0;
+    /// Plugs more into the controller once the computer plays it (the magics, ...).
+    std::function<void(GameController&)> plugIn;
 
     /// Registers "Boot" (the sound services), an empty "Menu" and "GameScene" on the running engine.
     void Register() {
@@ -46,6 +49,7 @@ struct ComputerMatch {
         setup.configure = [this](GameController& c) {
             if (auto* view = dynamic_cast<GameView*>(c.GameView)) view->onBeginResultSequence = [this] { ++results; };
             AddComputerOpponent(c)->PlaysBothSides = true;
+            if (plugIn) plugIn(c);
         };
         scenes::RegisterGameScene(setup);
     }

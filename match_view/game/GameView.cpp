@@ -384,6 +384,14 @@ void GameView::ShowHoleScore(int holeId, int points) {
 
 void GameView::SetGreenTubeScoreView(bool active) { SetHolesScoreView(true, false, active); }
 
+void GameView::LoadMagicAnimations() {
+    if (onLoadMagicAnimations) onLoadMagicAnimations();
+}
+
+void GameView::ReleaseMagicAnimations() {
+    if (onReleaseMagicAnimations) onReleaseMagicAnimations();
+}
+
 void GameView::BeginResultSequence() {
     if (onBeginResultSequence) onBeginResultSequence();
 }

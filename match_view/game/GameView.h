@@ -95,6 +95,9 @@ public:
     // The end of the match is a screen part of its own: the scene builder plugs its result sequence and
     // rematch prompt in here.
     std::function<void()> onBeginResultSequence;
+    /// The magics' part of the screen: the clips it loads at the intro and releases when the scene is left.
+    std::function<void()> onLoadMagicAnimations;
+    std::function<void()> onReleaseMagicAnimations;
     std::function<void()> onOpenRematchPopup;
     std::function<void()> onShowRematchWaiting;
     /// The daily challenge's popup: opens in a state with the coins won, and closes.
@@ -164,6 +167,8 @@ public:
     void ShowHoleScore(int holeId, int points) override;
     void SetGreenTubeScoreView(bool active) override;
     void BeginResultSequence() override;
+    void LoadMagicAnimations() override;
+    void ReleaseMagicAnimations() override;
     void OpenRematchPopup() override;
     void ShowRematchWaiting() override;
     void OpenDailyChallengePopup(int state) override;

@@ -11,6 +11,7 @@
 #include "match/apphub/ApplicationMatchHub.h"
 #include "match/bot/ComputerOpponent.h"
 #include "match_view/game/GameViewBuilder.h"
+#include "match_view/magic/GameViewMagicBuilder.h"
 #include "match_view/results/DailyChallengePopup.h"
 #include "match_view/results/ResultServices.h"
 #include "match_view/results/ResultsBuilder.h"
@@ -134,6 +135,7 @@ void RegisterMatchScene() {
             BindControls(c, *view);
         }
         AddComputerOpponent(c);
+        AddMatchMagics(c, &Parts().services);
     };
     RegisterGameScene(setup);
 }

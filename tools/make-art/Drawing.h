@@ -239,4 +239,6 @@ int MakeMachineArt(const fs::path& res, Fonts& fonts);
 int MakeFriendPictures(const fs::path& res);
 /// The tournament panel's pictures.
 int MakeTournamentArt(const fs::path& res, Fonts& fonts);
+/// The magics' pictures on the lane (MagicArt.cpp).
+int MakeMagicArt(const fs::path& res);
 }  // namespace art

@@ -421,6 +421,7 @@ int main(int argc, char** argv) {
             made += MakeMachineArt(res, fonts);
             made += MakeFriendPictures(res);
             made += MakeTournamentArt(res, fonts);
+            made += MakeMagicArt(res);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {
