@@ -58,6 +58,8 @@ public:
     using ControllerTest::holes;
     using ControllerTest::model;
     using ControllerTest::side;
+    using MatchEngineTest::hub;
+    void RunFor(double seconds) { RunSeconds(seconds); }
 
 protected:
     MagicTest() {
@@ -114,6 +116,7 @@ protected:
         for (vq::Ball* b : Extras()) c->OnMissBall(b);
         if (mainBall() && mainBall()->IsMoving) c->OnMissBall(mainBall());
     }
+public:
     /// Throws the mover's last balls as misses until the turn passes.
     void FinishTurn() {
         const int mover = model().PlayerTurnId();
@@ -123,6 +126,7 @@ protected:
         }
     }
 
+protected:
     RecordingMagicView magicView;
     vq::MagicRules* rules = nullptr;
 };

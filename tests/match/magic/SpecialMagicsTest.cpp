@@ -381,3 +381,58 @@ TEST_F(SpecialMagicsTest, AReceivedMagicPlaysTheFriendsMagicWithItsPointsOrIsRef
 
 }  // namespace
 }  // namespace matchtest
+
+namespace matchtest {
+namespace {
+
+class MagicEndsTest : public MagicTest {};
+
+TEST_F(MagicEndsTest, AMagicInForceEndsCleanlyWithTheTurnTheMatchOrTheScene) {
+    struct Case {
+        const char* name;
+        int magic;
+        std::function<void(MagicTest&)> end;
+        /// The scene is left: nothing of the match is looked at afterwards.
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"the clock runs out with more throws in force", 9,
+         [](MagicTest& t) {
+             t.c->timer = 0.05f;
+             t.RunFor(1.5);
+         },
+         false},
+        {"the turn passes with the split still armed", 5, [](MagicTest& t) { t.FinishTurn(); }, false},
+        {"the match is given up during the magic's delay", 0, [](MagicTest& t) { t.c->OnSurrenderBtnClick(); }, true},
+        {"the app pauses during the magic's delay", 12,
+         [](MagicTest& t) {
+             t.hub.focusChanged.Invoke(true);
+             t.hub.focusChanged.Invoke(false);
+         },
+         true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Start(GameType::LocalGame, k.magic, 0);
+        const int caster = model().PlayerTurnId();
+        ChargeSpecial(caster);
+        rules->OnActivateSpecialMagicClick(caster);
+        RunSeconds(k.leaves ? 0.3 : 2.0);
+        k.end(*this);
+        RunSeconds(3);
+        if (k.leaves) {
+            EXPECT_EQ(engine::SceneManager::activeSceneName(), "Menu");
+            EXPECT_FALSE(log.Contains("ERROR"));
+        } else {
+            EXPECT_NE(model().PlayerTurnId(), caster);
+            EXPECT_FALSE(c->isSpecialMagicActive);
+            EXPECT_FALSE(model().IsBallSplitMagicActive);
+            EXPECT_FALSE(c->isWaitState);
+            EXPECT_EQ(rules->specialCaster, -1);
+        }
+        eng.LoadSceneNow("Menu");
+    }
+}
+
+}  // namespace
+}  // namespace matchtest
