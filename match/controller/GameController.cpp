@@ -501,13 +501,16 @@ void GameController::ShakeCamera() {
         u = engine::Vector2(static_cast<float>(shakeRandom_.NextDouble() * 2 - 1),
                             static_cast<float>(shakeRandom_.NextDouble() * 2 - 1));
     } while (u.sqrMagnitude() > 1);
+    // The shake stays within a small box about the camera's place at the match's start, and jumps back there
+    // when it leaves it.
     const Vector3 p = Camera->transform()->position();
+    const Vector3 rest = cameraStartPos;
     float x = p.x + u.x * shakeAmount * 0.3f;
-    if (x < -0.04f || x > 0.04f) x = 0;
+    if (x < rest.x - 0.04f || x > rest.x + 0.04f) x = rest.x;
     float y = p.y + u.y * shakeAmount;
-    if (y < 2.75f || y > 3.14f) y = 2.899f;
+    if (y < rest.y - 0.149f || y > rest.y + 0.241f) y = rest.y;
     float z = p.z;
-    if (z < -1.9f || z > -1.59f) z = -1.792f;
+    if (z < rest.z - 0.108f || z > rest.z + 0.202f) z = rest.z;
     Camera->transform()->SetPosition(Vector3(x, y, z));
 }
 

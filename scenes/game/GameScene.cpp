@@ -453,9 +453,13 @@ GameSceneObjects BuildGameScene(const GameSceneSetup& setup, const LaneLayout& l
     c->VerticalForce = l.verticalForce;
     c->hub = setup.hub;
     c->services = setup.services;
+    // Where the magics' falling balls start: over each hole (point i over hole i), then over the ramp between.
     for (int i = 0; i < 10; ++i) {
         GameObject* p = GameObject::Create("FallingBallsPoint" + std::to_string(i), root->transform());
-        p->transform()->SetPosition({-0.6f + 0.133f * static_cast<float>(i), 1.2f, 1.2f});
+        const auto hole = std::find_if(l.holes.begin(), l.holes.end(), [i](const LaneLayout::Hole& h) { return h.id == i; });
+        const float x = hole != l.holes.end() ? hole->x : (i == 7 ? -0.4f : i == 8 ? 0.4f : 0.0f);
+        const float s = hole != l.holes.end() ? hole->s : (i == 9 ? 0.5f : 0.6f) * l.rampLength;
+        p->transform()->SetPosition(l.SurfacePoint(x, l.RampFoot() + s, 0.5f));
         c->FallingBallsMagicStartPoints.emplace_back(p);
     }
     out.controller = c;

@@ -1,6 +1,6 @@
 // The game in a window under Xvfb: it starts, shows the boot screen, reaches the menu and draws it, and a
-// 1v1 against the computer is started and thrown with the pointer, and a battle royale is played with swipes to
-// its podium. Skipped where Xvfb is missing.
+// 1v1 against the computer is started and thrown with the pointer, its player fires a special and an attack
+// magic, and a battle royale is played with swipes to its podium. Skipped where Xvfb is missing.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,9 @@
 #include "app/shell/ApplicationController.h"
 #include "engine/fx/Camera.h"
 #include "match/controller/GameController.h"
+#include "match/magic/MagicRules.h"
 #include "match_view/game/GameView.h"
+#include "match_view/magic/GameViewMagic.h"
 #include "match_view/results/BattleRoyaleRewardPopups.h"
 #include "match_view/results/EndGamePopup.h"
 #include "menu/characters/ChooseCharacterItem.h"
@@ -370,5 +372,83 @@ TEST_F(DesktopGameTest, PlaysABattleRoyaleWithSwipesToItsPodium) {
         EXPECT_EQ(hub->Player1->Coins, coinsBefore + hub->BattleRoyale.CoinsPrize[static_cast<std::size_t>(place - 1)]);
     } else {
         EXPECT_EQ(hub->Player1->Coins, coinsBefore);
+    }
+}
+
+TEST_F(DesktopGameTest, FiresASpecialAndAnAttackMagicWithThePointerAndDrawsTheirEffects) {
+    ToMenu();
+    StartA1v1();
+    auto* controller = game.engine().FindFirstActive<vq::GameController>();
+    ASSERT_NE(controller, nullptr);
+    auto* view = dynamic_cast<vq::GameView*>(controller->GameView);
+    ASSERT_NE(view, nullptr);
+    auto* magic = game.engine().FindFirstActive<vq::GameViewMagic>();
+    ASSERT_NE(magic, nullptr);
+    auto ready = [&] {
+        vq::GameController* c = game.engine().FindFirstActive<vq::GameController>();
+        return c && c->gameModel && c->gameModel->PlayerTurnId() == 0 && !c->isWaitState && c->ball && !c->ball->IsMoving;
+    };
+    ASSERT_TRUE(game.RunUntil(ready, 120)) << "the player's turn never came";
+    // How much of a screen rectangle changed between two pictures (every fourth pixel).
+    auto changed = [](const Screenshot& a, const Screenshot& b, const Rect& r) {
+        int n = 0, all = 0;
+        for (float x = r.x; x < r.x + r.width; x += 4)
+            for (float y = r.y; y < r.y + r.height; y += 4, ++all) {
+                const Color32 p = a.AtScreen({x, y}), q = b.AtScreen({x, y});
+                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60 ? 1 : 0;
+            }
+        return all ? static_cast<float>(n) / static_cast<float>(all) : 0.0f;
+    };
+
+    // The charge the player would win on blue and red holes, given at once.
+    controller->TESTADDSPECIALPOINTS();
+    controller->TESTADDATTACKPOINTS();
+    game.RunFor(0.5);
+    const Screenshot before = game.front().TakeScreenshot();
+    vq::PlayerView* me = view->PlayersView[0].get();
+    ASSERT_NE(me, nullptr);
+    GameObject* glow = me->SpecialBtnActive ? me->SpecialBtnActive->gameObject() : nullptr;
+    ASSERT_TRUE(glow && glow->activeInHierarchy()) << "the charged special magic's button glows";
+    const int special = controller->gameModel->Player(0).Player->SpecialMagicId;
+    game.Tap(Centre(glow->GetComponent<RectTransform>()));
+    game.RunFor(0.3);
+    ASSERT_TRUE(controller->isWaitState || controller->isSpecialMagicActive) << "the tap fired nothing";
+    EXPECT_EQ(controller->gameModel->Player(0).SpecialPoints(), 0);
+    const Screenshot cast = game.front().TakeScreenshot();
+    game.Keep(cast, "special-magic");
+    if (special != 6) {
+        ASSERT_TRUE(magic->CasterPanel->activeInHierarchy());
+        const Rect card = RectTransformUtility::ScreenRect(magic->CasterCard->rectTransform());
+        EXPECT_GT(changed(before, cast, card), 0.5f) << "the caster's card is not drawn";
+    }
+    game.RunFor(2.5);
+    game.Keep(game.front().TakeScreenshot(), "special-effect");
+
+    // The player's turn ends with swipes; the attack strikes the computer's turn and is drawn.
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            vq::GameController* c = game.engine().FindFirstActive<vq::GameController>();
+            if (!c || !c->gameModel) return false;
+            if (c->gameModel->PlayerTurnId() == 1) return c->isAttackMagicActive;
+            if (ready() && c->balls.empty()) Throw();
+            return false;
+        },
+        120))
+        << "the attack never struck";
+    const Screenshot attack = game.front().TakeScreenshot();
+    game.Keep(attack, "attack-magic");
+    const int attackId = controller->gameModel->Player(0).Player->AttackMagicId;
+    if (attackId != 6) {
+        ASSERT_TRUE(magic->CasterPanel->activeInHierarchy());
+        const Rect card = RectTransformUtility::ScreenRect(magic->CasterCard->rectTransform());
+        EXPECT_GT(changed(before, attack, card), 0.5f) << "the attacker's card is not drawn";
+    }
+    game.RunFor(vq::MagicRules::AttackDelays[static_cast<std::size_t>(attackId)] + 0.3);
+    game.Keep(game.front().TakeScreenshot(), "attack-effect");
+    if (attackId == 0) {
+        EXPECT_TRUE(controller->isShakeActive);
+        const Vector3 off = controller->Camera->transform()->position() - controller->cameraStartPos;
+        EXPECT_GT(off.magnitude(), 0.0f) << "the lane shakes";
+        EXPECT_LT(off.magnitude(), 0.3f) << "about the camera's own place";
     }
 }

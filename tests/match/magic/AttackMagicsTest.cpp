@@ -48,7 +48,13 @@ TEST_F(AttackMagicsTest, EachAttackHindersTheVictimsFirstThrowAfterItsDelayAndIs
     auto effect = [](int e) { return [e](MagicTest&, RecordingMagicView& v) { return v.effects[e]; }; };
     auto none = [](MagicTest&, RecordingMagicView&) { return true; };
     const AttackCase cases[] = {
-        {0, 0, -1, [](MagicTest& t, RecordingMagicView&) { return t.c->isShakeActive; }, "EarthquakeHipo"},
+        {0, 0, -1,
+         [](MagicTest& t, RecordingMagicView&) {
+             // The camera shakes about where it stands.
+             const engine::Vector3 d = t.c->Camera->transform()->position() - t.c->cameraStartPos;
+             return t.c->isShakeActive && d.magnitude() < 0.3f && d.magnitude() > 0;
+         },
+         "EarthquakeHipo"},
         {1, 2, -1, none, nullptr},
         {2, 0, -1, effect(0), "RainOwl"},
         {3, 0, -1, [](MagicTest&, RecordingMagicView& v) { return v.blockToggles[0] == 1 && v.blockToggles[6] == 1; }, nullptr},

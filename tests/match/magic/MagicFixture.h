@@ -70,6 +70,8 @@ protected:
         }
         engine::SceneManager::RegisterScene("TestMatch", [this] {
             Build();
+            // The authored lane's camera stands further back than the one the shake's bounds were first set for.
+            camera->transform()->SetPosition({0, 2.899f, -4.5f});
             for (int id : {7, 8}) {
                 auto* h = engine::GameObject::Create("Hole" + std::to_string(id))->AddComponent<vq::Hole>();
                 h->id = id;
