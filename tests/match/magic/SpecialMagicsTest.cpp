@@ -357,9 +357,10 @@ TEST_F(SpecialMagicsTest, AReceivedMagicPlaysTheFriendsMagicWithItsPointsOrIsRef
         hub.friendOpponentId = 1;
         services.opponentReady = true;
         Start(GameType::FriendGame, 1, 0, 0, 0);
-        if (k.friendMoves) FinishTurn();
+        // The friend's turn comes as after the host's turn change.
+        if (k.friendMoves) model().ChangeTurnById(1);
+        RunSeconds(0.1);
         ASSERT_EQ(model().PlayerTurnId(), k.friendMoves ? 1 : 0);
-        RunSeconds(2);
         rules->OnMagicActivate(k.message);
         RunSeconds(1.75);
         if (k.plays) {
