@@ -72,7 +72,7 @@ public:
     void EndAttackEffect() override { DisableAttackMagic(); }
     void OnAttackFiveThrow() override { DisableAttackMagic(); }
     /// Friend game: the friend fired a special magic whose balls start at the message's points.
-    void OnMagicActivate(const MagicMessage& message);
+    void OnMagicActivate(const MagicMessage& message) override;
 
     // Special magics ------------------------------------------------------------------------------------------
     /// Fires side id's special magic: its visual, the emptied charge, then after the magic's delay its effect.
