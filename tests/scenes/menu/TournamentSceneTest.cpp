@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <functional>
 
@@ -81,6 +83,12 @@ protected:
                 GameController* g = eng.FindFirstActive<GameController>();
                 if (!g || !g->gameModel) return false;
                 GameModel& m = *g->gameModel;
+                // The computer never charges its magics here: aimed throws alone decide these matches.
+                for (auto& side : m.Players)
+                    if (side->IsBot()) {
+                        side->Player->AttackMagicLimit = std::numeric_limits<int>::max();
+                        side->Player->SpecialMagicLimit = std::numeric_limits<int>::max();
+                    }
                 const bool mine = m.PlayerTurnId() == m.GetPlayerId();
                 if (!mine || m.IsGameFinished || g->isWaitState || !g->isTimerEnabled || !g->ball || g->ball->IsMoving ||
                     !g->balls.empty() || m.Player(m.PlayerTurnId()).BallsLeft() <= 0)
