@@ -104,8 +104,9 @@ DailyChallengePopup* BuildDailyChallengePopup(RectTransform* parent) {
                          ->gameObject();
     popup->BtnClose = UiParts::Button("BtnClose", root, {320, 110}, {-190, -230}, Color(0.8f, 0.25f, 0.2f, 1), "CLOSE")
                           ->gameObject();
+    // A deep orange: white letters stay readable on it.
     popup->BtnWatchAdd =
-        UiParts::Button("BtnWatchAdd", root, {320, 110}, {190, -230}, Color(0.95f, 0.6f, 0.1f, 1), "WATCH AD")
+        UiParts::Button("BtnWatchAdd", root, {320, 110}, {190, -230}, Color(0.72f, 0.36f, 0.02f, 1), "WATCH AD")
             ->gameObject();
     popup->BtnClose->SetActive(false);
     popup->BtnWatchAdd->SetActive(false);

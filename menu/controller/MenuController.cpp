@@ -8,6 +8,7 @@
 #include "menu/common/MenuHub.h"
 #include "menu/common/MenuSounds.h"
 #include "menu/controller/TrophyTableMigration.h"
+#include "menu/dailyreward/DailyCalendar.h"
 #include "menu/rivals/LeagueRivals.h"
 #include "platform/time/DateTime.h"
 #include "services/attribution/AttributionService.h"
@@ -211,7 +212,11 @@ void MenuController::OnRematch(const RematchMessage& message) {
 void MenuController::OnDailyChallangeClick() {
     Player* p = MenuHub::Player1();
     if (!p || dailyChallengeStarting_) return;
-    if ((platform::DateTime::Now() - p->DailyChallengeTime).Days() < 1) return;
+    // Once in the 24 hours after the last challenge began; a last challenge dated ahead of now (a clock set
+    // back) is brought back to now, so the wait never runs past a day.
+    const platform::DateTime now = platform::DateTime::Now();
+    if (daily::ChallengeClock::BringBack(p->DailyChallengeTime, now)) MenuHub::SaveProfile();
+    if (!daily::ChallengeClock::CanPlay(p->DailyChallengeTime, now)) return;
     MenuSounds::Play("DailyChallenge");
     dailyChallengeStarting_ = true;
     StartCoroutine(DailyChallenge());

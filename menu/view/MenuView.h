@@ -256,6 +256,8 @@ private:
 
     bool isMonthlyEventLoaded = false;
     bool isDailyRewardTimerActive = false;
+    /// The local midnight the countdown of the daily reward runs to.
+    platform::DateTime dailyRewardOpens_;
     ChainStep lastStep_ = ChainStep::Count;
     int loadCounter = 0;
 };

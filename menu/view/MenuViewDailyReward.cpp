@@ -3,62 +3,51 @@
 #include <string>
 
 #include "menu/common/MenuHub.h"
+#include "menu/dailyreward/DailyCalendar.h"
+#include "menu/dailyreward/DailyRewardWeek.h"
 #include "menu/view/MenuView.h"
 #include "platform/time/DateTime.h"
 
 namespace vq {
-namespace {
 
-constexpr int ChestCount = 7;
-
-std::string TwoDigits(int v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
-
-}  // namespace
+using daily::DailyRewardWeek;
 
 void MenuView::CheckDailyReward() {
     Player* p = MenuHub::Player1();
     if (!p) return;
-    DailyRewardData& reward = p->DailyRewardData;
     const platform::DateTime today = platform::DateTime::Today();
-    const int days = (today - reward.Time).Days();
-    // A missed day, a finished week, or a chest dated more than a day ahead (a damaged profile; it would keep the
-    // reward shut until that date) starts the week again.
-    if (days > 1 || (days == 1 && reward.Day == ChestCount) || days < -1) ResetDailyReward();
-    int index = reward.Day;
-    if (reward.Day > 0 && (today - reward.TimeRewardTaken).Days() == 0) index = reward.Day - 1;
-    // A clock set back after the seventh chest would point past the last flag.
-    const int flags = reward.RewardTaken ? static_cast<int>(reward.RewardTaken->size()) : 0;
-    const bool taken = index >= 0 && index < flags && (*reward.RewardTaken)[static_cast<std::size_t>(index)];
+    DailyRewardWeek week(p->DailyRewardData);
+    // A damaged record, or one dated ahead of today (a clock set back), is made sound first: a chest dated
+    // ahead counts as today's, so it is not paid twice, and one dated days ahead does not keep the reward shut
+    // for days.
+    const bool repaired = week.Repair(today);
+    // A missed day, or the day after the seventh chest, starts the week again.
+    if (week.RestartIfDue(today) || repaired) MenuHub::SaveProfile();
+    const bool taken = !week.IsReady(today);
     if (DailyRewardTaken) DailyRewardTaken->SetActive(!taken);
     if (DailyRewardTimerBg) DailyRewardTimerBg->SetActive(taken);
     isDailyRewardTimerActive = taken;
+    dailyRewardOpens_ = week.NextChange(today);
     if (taken) UpdateDailyRewardTimer();
 }
 
 void MenuView::ResetDailyReward() {
     Player* p = MenuHub::Player1();
     if (!p) return;
-    DailyRewardData& reward = p->DailyRewardData;
-    reward.Time = reward.TimeRewardTaken = platform::DateTime::Today().AddDays(-1);
-    reward.Day = 0;
-    if (!reward.RewardTaken) reward.RewardTaken = NewList<bool>();
-    reward.RewardTaken->resize(ChestCount);
-    for (std::size_t i = 0; i < reward.RewardTaken->size(); ++i) (*reward.RewardTaken)[i] = false;
+    DailyRewardWeek(p->DailyRewardData).Restart(platform::DateTime::Today());
     MenuHub::SaveProfile();
 }
 
 bool MenuView::UpdateDailyRewardTimer() {
-    Player* p = MenuHub::Player1();
-    if (!p) return true;
-    const platform::TimeSpan remaining = p->DailyRewardData.Time.AddDays(1) - platform::DateTime::Now();
-    const int h = remaining.Hours(), m = remaining.Minutes(), s = remaining.Seconds();
-    if (DailyRewardTimer) DailyRewardTimer->SetText(TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s));
-    return remaining.Ticks() < 0 || (h <= 0 && m <= 0 && s <= 0);
+    const platform::TimeSpan remaining = dailyRewardOpens_ - platform::DateTime::Now();
+    if (DailyRewardTimer) DailyRewardTimer->SetText(daily::Countdown(remaining));
+    // Over, or further away than a kept date allows (the clock was set back days): the week is read again.
+    return remaining.Ticks() <= 0 || remaining > platform::TimeSpan::FromDays(2);
 }
 
 void MenuView::OnUpdate() {
     if (!isDailyRewardTimerActive || !UpdateDailyRewardTimer()) return;
-    // The time is up: the next chest is ready.
+    // The time is up: the next chest is ready (or the clock moved and the week is read again).
     isDailyRewardTimerActive = false;
     CheckDailyReward();
 }
@@ -67,7 +56,7 @@ void MenuView::TEST_ADD_DAILY_REWRD_DAY() {
     Player* p = MenuHub::Player1();
     if (!p) return;
     p->DailyRewardData.Day += 1;
-    if (p->DailyRewardData.Day > ChestCount) ResetDailyReward();
+    if (p->DailyRewardData.Day > DailyRewardWeek::ChestCount) ResetDailyReward();
     CheckDailyReward();
 }
 

@@ -41,6 +41,7 @@ MenuObjects BuildMenuObjects() {
     BuildPopups(root, view, controllerObject);
     BuildChainPopups(root, view, frame);
     BuildClawMachineButton(frame, view->PopupsParent.get());
+    BuildDailyReward(root, home, view);
     BuildFreeCharacterOffer(root, view);
     auto* controller = controllerObject->AddComponent<MenuController>();
     controller->MenuView = view;

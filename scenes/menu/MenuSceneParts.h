@@ -77,6 +77,10 @@ FriendMatch* BuildFriendMatch(engine::RectTransform* root, MenuView* view);
 /// friend screen, the tournament and the side menu.
 void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject* controllerObject);
 
+/// The daily reward popup (opened by the home view's daily reward control) and the daily challenge button's
+/// countdown; built over `root` after the home view.
+void BuildDailyReward(engine::RectTransform* root, engine::RectTransform* home, MenuView* view);
+
 /// The asset key of the bonus character popup, and the registration of its template under it.
 inline constexpr const char* BonusCharacterPopupKey = "BonusCharacterPopup";
 void RegisterBonusCharacterPopup();

@@ -241,4 +241,6 @@ int MakeFriendPictures(const fs::path& res);
 int MakeTournamentArt(const fs::path& res, Fonts& fonts);
 /// The magics' pictures on the lane (MagicArt.cpp).
 int MakeMagicArt(const fs::path& res);
+/// The daily reward's pictures (DailyRewardArt.cpp).
+int MakeDailyRewardArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

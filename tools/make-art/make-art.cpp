@@ -422,6 +422,7 @@ int main(int argc, char** argv) {
             made += MakeFriendPictures(res);
             made += MakeTournamentArt(res, fonts);
             made += MakeMagicArt(res);
+            made += MakeDailyRewardArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

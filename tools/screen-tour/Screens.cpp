@@ -27,6 +27,7 @@
 #include "menu/claw/ClawController.h"
 #include "menu/claw/GameController.h"
 #include "menu/tournament/MenuTournament.h"
+#include "menu/dailyreward/DailyChallengeMenuButton.h"
 #include "menu/view/MenuView.h"
 #include "app/shell/LevelTable.h"
 #include "services/ads/AdsService.h"
@@ -555,6 +556,55 @@ const std::vector<Screen>& Screens() {
              // The coin falls through the pegs into a slot, whose prize panel opens.
              if (!t.TapLabel("DROP")) return std::string("no DROP on the coin-drop machine");
              return ChainPopup(t, "CLAIM", "coin-drop prize panel");
+         }},
+        {"daily-reward",
+         [](Tour& t) {
+             // Back in the menu with the chain quiet and six chests of the week taken, the last yesterday: the
+             // home view's daily reward control opens the popup on the seventh day.
+             ApplicationController* hub = ApplicationController::Instance();
+             Player& p = *hub->Player1;
+             p.Coins = 25000;
+             const platform::DateTime later = platform::DateTime::Now().AddHours(50);
+             p.ThreeAdsPopupTime = p.FreeCharactersEvery36hTime = p.TryEventPopupTime = p.CoinDropPopupTime = later;
+             p.WeekendPiggyData.Date = platform::DateTime::Today();
+             DailyRewardData& week = p.DailyRewardData;
+             week.Day = 6;
+             week.RewardTaken = NewList<bool>({true, true, true, true, true, true, false});
+             week.Time = week.TimeRewardTaken = platform::DateTime::Today().AddDays(-1);
+             hub->SaveProfileData();
+             t.game().engine().LoadSceneNow("Menu");
+             if (std::string e = t.BackToMenu(); !e.empty()) return e;
+             if (!t.TapObject("DailyReward")) return std::string("no daily reward control");
+             return ChainPopup(t, "DAY 7", "daily reward popup with the seventh chest open");
+         }},
+        {"daily-reward-collected",
+         [](Tour& t) {
+             if (!t.TapLabel("COLLECT")) return std::string("no COLLECT on the seventh chest");
+             return ChainPopup(t, "Money prize", "the seventh chest collected");
+         }},
+        {"daily-challenge-locked",
+         [](Tour& t) {
+             // The challenge played earlier in the tour: its button counts down the rest of the day.
+             if (!t.TapLabel("CLOSE")) return std::string("no CLOSE on the daily reward popup");
+             t.Settle(0.8);
+             auto* button = t.game().engine().FindFirstActive<daily::DailyChallengeMenuButton>();
+             return Need(button && button->isTimerActive && button->Timer && button->Timer->activeInHierarchy(),
+                         "the daily challenge button shows no countdown");
+         }},
+        {"daily-challenge-first-miss",
+         [](Tour& t) {
+             // Playable again (the last challenge two days back): the try runs out its time without a throw,
+             // and the popup offers the close and, with an ad loaded, a second try.
+             ApplicationController* hub = ApplicationController::Instance();
+             hub->Player1->DailyChallengeTime = platform::DateTime::Now().AddDays(-2);
+             hub->SaveProfileData();
+             t.game().engine().LoadSceneNow("Menu");
+             if (std::string e = t.BackToMenu(); !e.empty()) return e;
+             if (std::string e = MatchFrom(t, "DAILY CHALLENGE"); !e.empty()) return e;
+             if (!t.TapLabel("PLAY")) return std::string("no PLAY on the daily challenge popup");
+             bool missed = t.Until([&] { return t.Label("Better luck next time!") != nullptr; }, 40);
+             t.Settle(1.5);
+             return Need(missed, "no popup after the try ran out");
          }},
         {"friend-choice",
          [](Tour& t) {
