@@ -16,6 +16,10 @@ public:
     /// white space around its digits; no leading '#'. Text shorter than eight characters throws
     /// std::out_of_range, a pair that is not hexadecimal std::invalid_argument.
     static engine::Color HexToColor(std::string_view hex);
+    /// Hue, saturation and brightness of a colour, each 0 to 1 (hue 0 for greys).
+    static void RGBToHSV(engine::Color c, float& h, float& s, float& v);
+    /// The opaque colour of hue, saturation and brightness, each 0 to 1; the hue wraps.
+    static engine::Color HSVToRGB(float h, float s, float v);
 };
 
 }  // namespace vq

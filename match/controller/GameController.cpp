@@ -444,6 +444,8 @@ void GameController::OnTimerFinished() {
 }
 
 engine::Routine GameController::SetWinner(bool isOpponentSurrender) {
+    // Nothing is left to pick up once the match is over.
+    Drops().ClearAllDrops();
     if (isOpponentSurrender) {
         View().SetSurrenderPopup(true);
         co_await WaitForSeconds{3.0f};

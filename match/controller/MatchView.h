@@ -82,6 +82,9 @@ public:
     virtual void SetRoundColorMap(const std::vector<bool>& colors) {}
     /// Gives the holes the round's colours again.
     virtual void RestoreHolesRoundColor() {}
+    /// Blitz: deals the multiplier holes anew (after hole `id` was hit, or all of them).
+    virtual void UpdateHolesMultiplies(int id) {}
+    virtual void SetHolesMultiplies() {}
 
     // Battle royale ----------------------------------------------------------------------------------------
     /// The battle royale's table, set by its rules before ShowBattleRoyaleTable; null in other game types.

@@ -25,8 +25,10 @@
 #include "match/controller/MatchView.h"
 #include "match/hub/MatchHub.h"
 #include "match/services/MatchServices.h"
+#include "match_view/options/GameOptions.h"
 #include "match_view/player/PlayerView.h"
 #include "match_view/royale/BattleRoyaleView.h"
+#include "match_view/stickers/StickerAnimItem.h"
 
 namespace vq {
 
@@ -86,6 +88,11 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> UISprites;
     /// The battle royale's table, popup, effects and stamp.
     engine::Ref<BattleRoyaleView> BattleRoyaleScreen;
+    /// The praise banner over the lane.
+    engine::Ref<StickerAnimItem> Sticker;
+    /// The options panel, and the button that opens it.
+    engine::Ref<vq::GameOptions> GameOptions;
+    engine::Ref<engine::Button> OptionsBtn;
 
     // Wiring ---------------------------------------------------------------------------------------------
     MatchHub* hub = nullptr;
@@ -144,9 +151,9 @@ public:
     void SetRoundColorMap(const std::vector<bool>& colors) override;
     void SetTwoRandomBlueHoles() override;
     /// Blitz: one negative and two positive multiplier holes among holes 1, 3 and 4.
-    void SetHolesMultiplies();
+    void SetHolesMultiplies() override;
     /// Blitz: new multipliers after hole `id` was hit.
-    void UpdateHolesMultiplies(int id);
+    void UpdateHolesMultiplies(int id) override;
     void SetHolesScoreView(bool isSpecial, bool isTen, bool isActive);
     void SetTutorialHolesColor();
     /// Every hole red.
@@ -189,6 +196,15 @@ public:
     void HideProjector() override;
     void FlashActive(bool isActive) override;
     void SetInfinitiSignState(bool isActive) override;
+
+    // Stickers and the options panel (GameViewFx.cpp) ----------------------------------------------------------
+    /// Picks the sticker for a regular hit of the side and shows it with a cheer.
+    void PickSticker(int playerId) override;
+    /// The same for the side whose turn it is.
+    void ShowSticker();
+    /// Opens the options panel unless the match is over; bound to the options button.
+    void OpenOptions();
+    bool IsOptionsOpen() const override;
 
     /// Bound to the practice notice's button.
     void CLosePracticePopup();

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "match_view/game/GameViewFxBuilder.h"
 #include "match_view/holes/HoleView.h"
 #include "match_view/player/PlayerViewBuilder.h"
 #include "match_view/royale/BattleRoyaleViewBuilder.h"
@@ -168,6 +169,8 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     // In the header's corners, clear of the clock and the round marks.
     view->SurrenderBtn = Control("SurrenderBtn", screen, {-455, 870}, "LEAVE");
     view->ChangeThemeBtn = Control("ChangeThemeBtn", screen, {455, 870}, "THEME");
+    view->Sticker = BuildSticker(screen);
+    view->GameOptions = BuildGameOptions(screen, *view);
     view->TESTBOT = Label("TESTBOT", screen, {400, 40}, {0, -900}, 24, "NORMAL BOT");
     view->TESTBOT->gameObject()->SetActive(false);
     return view;

@@ -16,6 +16,7 @@
 #include "match_view/results/ResultServices.h"
 #include "match_view/results/ResultsBuilder.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/match/DropsBuilder.h"
 
 namespace vq::scenes {
 namespace {
@@ -136,7 +137,9 @@ void RegisterMatchScene() {
         }
         AddComputerOpponent(c);
         AddMatchMagics(c, &Parts().services);
+        AddDropSpawner(c, &Parts().hub, &Parts().services);
     };
+    RegisterDropTemplate();
     RegisterGameScene(setup);
 }
 

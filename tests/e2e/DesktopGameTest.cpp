@@ -1,6 +1,7 @@
 // The game in a window under Xvfb: it starts, shows the boot screen, reaches the menu and draws it, and a
 // 1v1 against the computer is started and thrown with the pointer, its player fires a special and an attack
-// magic, and a battle royale is played with swipes to its podium. Skipped where Xvfb is missing.
+// magic, its options panel switches the music off and on, and a battle royale is played with swipes to its podium.
+// Skipped where Xvfb is missing.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,9 @@
 #include "match/magic/MagicRules.h"
 #include "match_view/game/GameView.h"
 #include "match_view/magic/GameViewMagic.h"
+#include "match_view/options/GameOptions.h"
+#include "framework/audio/AudioController.h"
+#include "engine/core/PlayerPrefs.h"
 #include "match_view/results/BattleRoyaleRewardPopups.h"
 #include "match_view/results/EndGamePopup.h"
 #include "menu/characters/ChooseCharacterItem.h"
@@ -451,4 +455,58 @@ TEST_F(DesktopGameTest, FiresASpecialAndAnAttackMagicWithThePointerAndDrawsTheir
         EXPECT_GT(off.magnitude(), 0.0f) << "the lane shakes";
         EXPECT_LT(off.magnitude(), 0.3f) << "about the camera's own place";
     }
+}
+
+TEST_F(DesktopGameTest, OpensTheMatchOptionsWithThePointerAndSwitchesTheMusicOffAndOn) {
+    ToMenu();
+    StartA1v1();
+    game.RunFor(4);
+    auto* view = game.engine().FindFirstActive<vq::GameView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->OptionsBtn && view->GameOptions);
+    vq::GameOptions* panel = view->GameOptions.get();
+    vq::AudioController* audio = vq::AudioController::Instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_FALSE(audio->mutedMusic);
+    auto tap = [&](GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->activeInHierarchy()) << target->name << " is hidden";
+        game.Tap(Centre(target->GetComponent<RectTransform>()));
+        game.RunFor(0.5);
+    };
+
+    tap(view->OptionsBtn->gameObject());
+    ASSERT_TRUE(view->IsOptionsOpen());
+    auto open = game.front().TakeScreenshot();
+    game.Keep(open, "match-options");
+    // The panel's picture is drawn over the lane: its gold rim and dark blue inside, many shades of them.
+    const Rect area = RectTransformUtility::ScreenRect(panel->GetComponent<RectTransform>());
+    EXPECT_GT(open.CountNear(area, {242, 184, 51}, 40), 200) << "no panel rim drawn";
+    EXPECT_GT(open.CountNear(area, {255, 255, 255}, 40), 200) << "no labels drawn";
+
+    // While the panel is open a swipe throws nothing.
+    GameObject* ball = GameObject::FindWithTag("Ball");
+    ASSERT_NE(ball, nullptr);
+    const Vector3 start = ball->transform()->position();
+    Throw();
+    game.RunFor(0.5);
+    EXPECT_NEAR(GameObject::FindWithTag("Ball")->transform()->position().z, start.z, 1e-3f) << "a swipe threw";
+
+    tap(panel->MusicOn.get());
+    EXPECT_TRUE(audio->mutedMusic);
+    EXPECT_EQ(PlayerPrefs::GetInt("mutedMusic", 0), 1);
+    EXPECT_TRUE(panel->MusicOff->activeInHierarchy());
+    EXPECT_FALSE(panel->MusicOn->activeInHierarchy());
+    game.Keep(game.front().TakeScreenshot(), "match-options-music-off");
+
+    tap(panel->MusicOff.get());
+    EXPECT_FALSE(audio->mutedMusic);
+    EXPECT_EQ(PlayerPrefs::GetInt("mutedMusic", 1), 0);
+    EXPECT_TRUE(panel->MusicOn->activeInHierarchy());
+
+    tap(panel->transform()->Find("Panel")->Find("CloseBtn")->gameObject());
+    EXPECT_FALSE(view->IsOptionsOpen());
+    Throw();
+    game.RunFor(0.5);
+    EXPECT_GT(GameObject::FindWithTag("Ball")->transform()->position().z, start.z + 0.3f) << "closed, a swipe throws again";
 }

@@ -243,4 +243,8 @@ int MakeTournamentArt(const fs::path& res, Fonts& fonts);
 int MakeMagicArt(const fs::path& res);
 /// The daily reward's pictures (DailyRewardArt.cpp).
 int MakeDailyRewardArt(const fs::path& res, Fonts& fonts);
+/// The drops on the lane (DropArt.cpp).
+int MakeDropArt(const fs::path& res, Fonts& fonts);
+/// The match stickers and the options panel (StickerArt.cpp).
+int MakeStickerArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

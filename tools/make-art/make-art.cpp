@@ -423,6 +423,8 @@ int main(int argc, char** argv) {
             made += MakeTournamentArt(res, fonts);
             made += MakeMagicArt(res);
             made += MakeDailyRewardArt(res, fonts);
+            made += MakeDropArt(res, fonts);
+            made += MakeStickerArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

@@ -19,6 +19,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "match/controller/GameController.h"
+#include "match/drops/DropSpawner.h"
+#include "match_view/game/GameView.h"
+#include "match_view/stickers/StickerAnimItem.h"
 #include "match_view/results/BattleRoyaleRewardPopups.h"
 #include "match_view/results/EndGamePopup.h"
 #include "platform/time/DateTime.h"
@@ -413,7 +416,9 @@ const std::vector<Screen>& Screens() {
         {"lobby-battle-royale-search", [](Tour& t) { return Search(t, "BattleRoyaleSearch"); }},
         {"match-battle-royale",
          [](Tour& t) {
-             if (std::string e = Match(t, false); !e.empty()) return e;
+             // A line-up of ten fills in 1 to 2 s a player, then waits 1.5 s: up to about 20 s in all.
+             if (!t.InScene("GameScene", 30)) return std::string("the match did not start");
+             t.Settle(4);
              return Need(t.Object("BattleRoyalePlayerItem") != nullptr, "no ranking table beside the lane");
          }},
         {"battle-royale-round-2",
@@ -747,6 +752,46 @@ const std::vector<Screen>& Screens() {
              bool shown = t.Until([&] { return t.Label("AD +100") != nullptr; }, 15);
              t.Settle(0.8);
              return Need(shown, "no claw-machine prize panel");
+         }},
+        {"match-drops",
+         [](Tour& t) {
+             // Back to the menu and into a game for two on this device: the third throw
+             // of a turn brings a prize and a bomb over two holes.
+             t.game().engine().LoadSceneNow("Menu");
+             if (std::string e = t.BackToMenu(); !e.empty()) return e;
+             if (std::string e = TapThenSee(t, "2 PLAYERS", "START"); !e.empty()) return e;
+             if (std::string e = MatchFrom(t, "START"); !e.empty()) return e;
+             auto* drops = t.game().engine().FindFirstActive<DropSpawner>();
+             if (!drops) return std::string("no drop spawner in the match");
+             if (std::string e = t.PlayUntil([&] { return !drops->DropItems.empty(); }, 120); !e.empty())
+                 return "no drops: " + e;
+             t.Settle(0.8);
+             return Need(!drops->DropItems.empty(), "the drops went before they were seen");
+         }},
+        {"match-sticker",
+         [](Tour& t) {
+             // Good throws in a row: a praise sticker pops up over the lane.
+             auto* view = t.game().engine().FindFirstActive<GameView>();
+             StickerAnimItem* sticker = view ? view->Sticker.get() : nullptr;
+             if (!sticker) return std::string("no sticker banner");
+             const auto shown = [&] { return sticker->shownId() >= 0 && sticker->transform()->localScale().x > 0.95f; };
+             if (std::string e = t.PlayUntil(shown, 240); !e.empty()) return "no sticker: " + e;
+             return kOk;
+         }},
+        {"match-options",
+         [](Tour& t) {
+             t.Settle(2);
+             if (!t.TapObject("OptionsBtn")) return std::string("no options button");
+             t.Settle(0.6);
+             auto* view = t.game().engine().FindFirstActive<GameView>();
+             return Need(view && view->IsOptionsOpen(), "the options panel did not open");
+         }},
+        {"match-options-music-off",
+         [](Tour& t) {
+             if (!t.TapObject("MusicOn")) return std::string("no music switch");
+             t.Settle(0.4);
+             engine::GameObject* off = t.Object("MusicOff");
+             return Need(off && off->activeInHierarchy(), "the music switch shows no off state");
          }},
     };
     return screens;

@@ -68,3 +68,30 @@ TEST(ColorUtils, HexTextToColour) {
     EXPECT_THROW(ColorUtils::HexToColor("FF00  80"), std::invalid_argument);
     EXPECT_THROW(ColorUtils::HexToColor("FG000080"), std::invalid_argument);
 }
+
+TEST(ColorUtilsHsv, ConvertsBothWaysAndWrapsTheHue) {
+    struct Case {
+        engine::Color rgb;
+        float h, s, v;
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 1}, 0, 1, 1},        {{0, 1, 0, 1}, 1.0f / 3, 1, 1}, {{0, 0, 1, 1}, 2.0f / 3, 1, 1},
+        {{1, 0, 1, 1}, 5.0f / 6, 1, 1}, {{0.5f, 0.5f, 0.5f, 1}, 0, 0, 0.5f}, {{0.5f, 0.25f, 0.25f, 1}, 0, 0.5f, 0.5f},
+    };
+    for (const Case& k : cases) {
+        float h = -1, s = -1, v = -1;
+        vq::ColorUtils::RGBToHSV(k.rgb, h, s, v);
+        EXPECT_NEAR(h, k.h, 1e-5f);
+        EXPECT_NEAR(s, k.s, 1e-5f);
+        EXPECT_NEAR(v, k.v, 1e-5f);
+        const engine::Color back = vq::ColorUtils::HSVToRGB(h, s, v);
+        EXPECT_NEAR(back.r, k.rgb.r, 1e-5f);
+        EXPECT_NEAR(back.g, k.rgb.g, 1e-5f);
+        EXPECT_NEAR(back.b, k.rgb.b, 1e-5f);
+    }
+    // A hue past 1 starts round again.
+    const engine::Color wrapped = vq::ColorUtils::HSVToRGB(1.25f, 1, 1), plain = vq::ColorUtils::HSVToRGB(0.25f, 1, 1);
+    EXPECT_NEAR(wrapped.r, plain.r, 1e-5f);
+    EXPECT_NEAR(wrapped.g, plain.g, 1e-5f);
+    EXPECT_NEAR(wrapped.b, plain.b, 1e-5f);
+}
