@@ -1,6 +1,8 @@
 #include "match_view/player/PlayerView.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
@@ -23,6 +25,14 @@ int HundredthRounded(int delta) {
     const int rem = delta % 100;
     if (std::abs(rem) > 50 || (std::abs(rem) == 50 && q % 2 != 0)) q += delta > 0 ? 1 : -1;
     return q;
+}
+
+/// The bar's value as a whole number, kept inside int (a float near the top of an int rounds past it).
+int WholeValue(const engine::Slider& slider) {
+    const double v = slider.value();
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
 }
 
 bool Reached(int value, int target, int delta) { return delta >= 0 ? value >= target : value <= target; }
@@ -185,7 +195,7 @@ void PlayerView::UpdateView(PlayerModel& model) {
             if (engine::Slider* s = (isAttack ? AttackSlider : SpecialSlider).get()) {
                 s->SetValue(static_cast<float>(shown));
                 const int limit = isAttack ? record.AttackMagicLimit : record.SpecialMagicLimit;
-                SetChargeText(isAttack, std::to_string(static_cast<int>(s->value())) + "/" + std::to_string(limit));
+                SetChargeText(isAttack, std::to_string(WholeValue(*s)) + "/" + std::to_string(limit));
             }
         }
         shown = value;
@@ -287,7 +297,7 @@ engine::Routine PlayerView::FillSlider(bool isAttack, int target) {
         const vq::Player& record = *playerModel->Player;
         return isAttack ? record.AttackMagicLimit : record.SpecialMagicLimit;
     };
-    int value = static_cast<int>(slider->value());
+    int value = WholeValue(*slider);
     const int delta = target - value;
     const int r = HundredthRounded(delta);
     const int step = delta >= 0 ? (r >= 2 ? r : 1) : std::min(r, -1);
@@ -300,7 +310,9 @@ engine::Routine PlayerView::FillSlider(bool isAttack, int target) {
             SetChargeText(isAttack, std::to_string(target) + "/" + std::to_string(limit()));
             co_return;
         }
-        value += step;
+        // The last step lands on the target: a bar near the top of an int never steps past it.
+        const long long next = static_cast<long long>(value) + step;
+        value = static_cast<int>(delta >= 0 ? std::min<long long>(next, target) : std::max<long long>(next, target));
         slider->SetValue(static_cast<float>(value));
         SetChargeText(isAttack, std::to_string(value) + "/" + std::to_string(limit()));
     }
