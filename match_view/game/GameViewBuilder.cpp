@@ -43,7 +43,12 @@ engine::Button* Control(const std::string& name, RectTransform* parent, Vector2 
     engine::Image* face = Panel(name, parent, {110, 110}, at, Color::white());
     face->SetSprite(engine::Sprite::LoadOrPanel("Match/" + name, name, 110, 110));
     auto* button = face->gameObject()->AddComponent<engine::Button>();
-    if (!caption.empty()) Label("Caption", face->rectTransform(), {200, 34}, {0, -76}, 24, caption)->SetRaycastTarget(false);
+    if (!caption.empty()) {
+        // The caption sits on a dark strip: what lies behind the header's corners is light in some themes.
+        engine::Image* strip = Panel("Caption", face->rectTransform(), {130, 34}, {0, -76}, Color(0, 0, 0, 0.65f));
+        strip->SetRaycastTarget(false);
+        Label("Text", strip->rectTransform(), {130, 34}, {0, 0}, 24, caption)->SetRaycastTarget(false);
+    }
     return button;
 }
 
