@@ -71,6 +71,14 @@ std::string DailyEvents::Tick() {
     return ClockText(p->DailyEventsData->EventsEndTime - DateTime::Now());
 }
 
+std::string DailyEvents::TimeLeftText() const {
+    Player* p = port_.Profile();
+    if (!p || !p->DailyEventsData) return {};
+    platform::TimeSpan left = p->DailyEventsData->EventsEndTime - DateTime::Now();
+    if (left < platform::TimeSpan::Zero()) left = platform::TimeSpan::Zero();
+    return ClockText(left);
+}
+
 std::vector<EventCard> DailyEvents::Cards(bool vip, int count) const {
     std::vector<EventCard> out;
     Player* p = port_.Profile();

@@ -41,6 +41,8 @@ public:
     std::string Tick();
     /// The set's end has passed (the menu's start-up renews it then).
     bool HasEnded() const;
+    /// The countdown's text to the set's end, without renewing it.
+    std::string TimeLeftText() const;
 
     /// The cards as stored: regular events first, then the VIP ones, never more than the layout's cards.
     std::vector<EventCard> RegularCards() const;

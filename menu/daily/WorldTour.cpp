@@ -57,7 +57,8 @@ void WorldTour::CheckMonthlyEventData() {
 
 bool WorldTour::PlayedToday() const {
     Player* p = port_.Profile();
-    return p && p->MonthlyEventData.Date.Date() == DateTime::UtcNow().Date();
+    // A match dated after today was played before the clock was set back: today is taken as well.
+    return p && p->MonthlyEventData.Date.Date() >= DateTime::UtcNow().Date();
 }
 
 bool WorldTour::CanPlayToday() const {

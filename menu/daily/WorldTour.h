@@ -49,7 +49,7 @@ public:
     bool InitMonthlyEvent();
     /// Marks the days of the month before today that have no entry as missed; saves when one was added.
     void CheckMonthlyEventData();
-    /// A world-tour match was started today (UTC).
+    /// A world-tour match was started today (UTC), or on a later day before the clock was set back.
     bool PlayedToday() const;
     /// The world-tour entry may start a match now: enough cups, a running season, not played today.
     bool CanPlayToday() const;

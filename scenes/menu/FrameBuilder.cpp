@@ -38,7 +38,10 @@ HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransf
     if (home) *home = homeWindow->rectTransform();
     frame->ShopWindow = PlaceholderWindow("ShopWindow", "STORE", frameRoot);
     frame->ProfileWindow = PlaceholderWindow("ProfileWindow", "PROFILE", frameRoot);
-    frame->DailyMissionsWindow = PlaceholderWindow("DailyMissionsWindow", "DAILY", frameRoot);
+    // The daily hub fills its window in (DailyHubBuilder).
+    engine::Image* daily = ui::Panel("DailyMissionsWindow", frameRoot, {1080, 1480}, {0, -20}, c::Deep);
+    daily->gameObject()->SetActive(false);
+    frame->DailyMissionsWindow = daily->gameObject();
     frame->LeaguesWindow = PlaceholderWindow("LeaguesWindow", "LEAGUES", frameRoot);
     frame->Lines = ui::Panel("Lines", frameRoot, {1000, 6}, {0, 700}, c::Gold)->gameObject();
 

@@ -32,6 +32,7 @@ MenuObjects BuildMenuObjects() {
     HeaderFooterElements* frame = BuildFrame(root, &home);
     view->HeaderFooterElements = frame;
     BuildHome(home, frame, view, controllerObject);
+    BuildDailyHub(root, frame, view);
     view->OnlineGamePopup = BuildLobby(root, frame, view);
     view->BuyCharacterPopup = BuildCharacterPack(root, frame);
     view->ShopPopup = frame->ShopWindow;

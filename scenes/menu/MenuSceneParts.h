@@ -22,6 +22,10 @@ class FriendMatch;
 class CharacterUnlockedPopup;
 }  // namespace vq
 
+namespace vq::Daily {
+class DailyMissionsPopup;
+}
+
 namespace vq::ClawMachine {
 class ClawMachineLoader;
 }
@@ -47,8 +51,8 @@ ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, e
 std::vector<ChooseCharacterItem*> BuildCharacterGrid(engine::RectTransform* parent, float top,
                                                      std::function<void(ChooseCharacterItem*)> onPlay, MenuView* view);
 
-/// The header, the tab bar, the badges and the tab windows (the store, profile, daily and leagues windows are
-/// placeholders of their screens); the home window is returned through `home`.
+/// The header, the tab bar, the badges and the tab windows (the store, profile and leagues windows are
+/// placeholders of their screens; the daily window is empty); the home window is returned through `home`.
 HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransform** home);
 /// The lobby with its search screens, notices, intro and overlays.
 OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view);
@@ -76,6 +80,9 @@ FriendMatch* BuildFriendMatch(engine::RectTransform* root, MenuView* view);
 /// The menu's own popups (name entry, notices, settings, local game, test panel) and the placeholders of the
 /// friend screen, the tournament and the side menu.
 void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject* controllerObject);
+
+/// The daily hub in the frame's daily window, and the chain's try-an-event popup over `root`.
+Daily::DailyMissionsPopup* BuildDailyHub(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view);
 
 /// The daily reward popup (opened by the home view's daily reward control) and the daily challenge button's
 /// countdown; built over `root` after the home view.

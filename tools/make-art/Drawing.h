@@ -243,6 +243,8 @@ int MakeTournamentArt(const fs::path& res, Fonts& fonts);
 int MakeMagicArt(const fs::path& res);
 /// The daily reward's pictures (DailyRewardArt.cpp).
 int MakeDailyRewardArt(const fs::path& res, Fonts& fonts);
+/// The daily hub's pictures (DailyHubArt.cpp).
+int MakeDailyHubArt(const fs::path& res, Fonts& fonts);
 /// The drops on the lane (DropArt.cpp).
 int MakeDropArt(const fs::path& res, Fonts& fonts);
 /// The match stickers and the options panel (StickerArt.cpp).

@@ -423,6 +423,7 @@ int main(int argc, char** argv) {
             made += MakeTournamentArt(res, fonts);
             made += MakeMagicArt(res);
             made += MakeDailyRewardArt(res, fonts);
+            made += MakeDailyHubArt(res, fonts);
             made += MakeDropArt(res, fonts);
             made += MakeStickerArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");

@@ -32,6 +32,8 @@ struct Screen {
 
 /// The screens that exist today, in the order they are visited.
 const std::vector<Screen>& Screens();
+/// The daily hub's screens (DailyHubScreens.cpp), visited after the others.
+std::vector<Screen> DailyHubScreens();
 
 struct Visit {
     std::string screen;

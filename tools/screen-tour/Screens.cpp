@@ -266,7 +266,8 @@ std::string ChainPopup(Tour& t, const std::string& label, const std::string& wha
 }  // namespace
 
 const std::vector<Screen>& Screens() {
-    static const std::vector<Screen> screens = {
+    static const std::vector<Screen> screens = [] {
+    std::vector<Screen> all = {
         {"boot",
          [](Tour& t) {
              t.Settle(0.7);
@@ -794,6 +795,10 @@ const std::vector<Screen>& Screens() {
              return Need(off && off->activeInHierarchy(), "the music switch shows no off state");
          }},
     };
+    // The screens of later parts, each from its own file.
+    for (const std::vector<Screen>& more : {DailyHubScreens()}) all.insert(all.end(), more.begin(), more.end());
+    return all;
+    }();
     return screens;
 }
 

@@ -1,6 +1,7 @@
 // The game headless on the virtual clock against the embedded backend: from the first start through the
 // menu's name entry and the 1v1 lobby to the match scene (a stand-in that records what it finds); and from the
-// menu through the lobby, a played match and its reward popup back to the menu.
+// menu through the lobby, a played match and its reward popup back to the menu; and a world-tour match started
+// from the daily hub's card, its score on the world-tour board.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "SceneTaps.h"
 #include "app/profile/PlayerFile.h"
+#include "app/shell/LevelTable.h"
 #include "app/shell/ApplicationController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -21,6 +23,7 @@
 #include "match/bot/ComputerOpponent.h"
 #include "match_view/results/EndGamePopup.h"
 #include "menu/common/MenuHub.h"
+#include "menu/dailyhub/DailyMissionsPopup.h"
 #include "menu/view/MenuView.h"
 #include "platform/backend/BackendOperation.h"
 #include "scenes/boot/BootScene.h"
@@ -141,6 +144,31 @@ namespace {
 class PlayedRoadTest : public MenuRoadTest {
 protected:
     PlayedRoadTest() { scenes::RegisterMatchScene(); }
+
+    /// The match under way played by the computer on both sides, its reward popup closed, the menu again.
+    void PlayToTheEndAndBackToTheMenu() {
+        eng.Step(Frame);
+        auto* bot = eng.FindFirstActive<ComputerOpponent>();
+        ASSERT_NE(bot, nullptr);
+        bot->PlaysBothSides = true;
+        engine::Ref<EndGamePopup> popup;
+        ASSERT_TRUE(eng.RunUntil(
+            [&] {
+                for (auto* p : eng.FindAllActive<EndGamePopup>()) popup = p;
+                return static_cast<bool>(popup);
+            },
+            1500.0, 1.0f / 30));
+        engine::Transform* close = nullptr;
+        ASSERT_TRUE(eng.RunUntil(
+            [&] {
+                close = popup ? popup->transform()->Find("CloseBtn") : nullptr;
+                return close && close->gameObject()->activeInHierarchy();
+            },
+            30.0, 1.0f / 30));
+        popup->OnCloseBtnClick(close->gameObject());
+        ASSERT_TRUE(eng.RunUntil([&] { return Loads("Menu") == 2; }, 60.0, 1.0f / 30));
+        eng.RunFor(0.2, Frame);
+    }
 };
 
 }  // namespace
@@ -160,28 +188,7 @@ TEST_F(PlayedRoadTest, FromTheMenuThroughTheLobbyAndAPlayedMatchBackToTheMenu) {
     ASSERT_TRUE(eng.RunUntil([&] { return Loads(scenes::GameSceneName) == 1; }, 20, Frame));
     EXPECT_EQ(MenuHub::PlaysLeft(p1, 2), plays - 1);
     const std::string opponentName = ApplicationController::Instance()->Player2->Name.value_or("");
-    eng.Step(Frame);
-    auto* bot = eng.FindFirstActive<ComputerOpponent>();
-    ASSERT_NE(bot, nullptr);
-    bot->PlaysBothSides = true;
-
-    engine::Ref<EndGamePopup> popup;
-    ASSERT_TRUE(eng.RunUntil(
-        [&] {
-            for (auto* p : eng.FindAllActive<EndGamePopup>()) popup = p;
-            return static_cast<bool>(popup);
-        },
-        1500.0, 1.0f / 30));
-    engine::Transform* close = nullptr;
-    ASSERT_TRUE(eng.RunUntil(
-        [&] {
-            close = popup ? popup->transform()->Find("CloseBtn") : nullptr;
-            return close && close->gameObject()->activeInHierarchy();
-        },
-        30.0, 1.0f / 30));
-    popup->OnCloseBtnClick(close->gameObject());
-    ASSERT_TRUE(eng.RunUntil([&] { return Loads("Menu") == 2; }, 60.0, 1.0f / 30));
-    eng.RunFor(0.2, Frame);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEndAndBackToTheMenu());
 
     Player& after = *MenuHub::Player1();
     EXPECT_EQ(after.GamesPlayed, 1);
@@ -196,4 +203,67 @@ TEST_F(PlayedRoadTest, FromTheMenuThroughTheLobbyAndAPlayedMatchBackToTheMenu) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->HeaderFooterElements->CoinsTxt->text(), std::to_string(after.Coins));
     EXPECT_EQ(view->HeaderFooterElements->CupsTxt->text(), std::to_string(after.Cups));
+}
+
+TEST_F(PlayedRoadTest, AWorldTourMatchFromTheDailyHubsCardPostsItsScoreToTheBoard) {
+    eng.LoadSceneNow(scenes::BootSceneName);
+    engine::PlayerPrefs::SetInt("firstStart", 1);
+    ASSERT_TRUE(eng.RunUntil([&] { return Loads("Menu") == 1; }, 20, Frame));
+    ApplicationController* hub = ApplicationController::Instance();
+    ASSERT_TRUE(eng.RunUntil([&] { return hub->MonthlyEventLeaderBoardData != nullptr; }, 20, Frame));
+    // A player past the world tour's 60 trophies, with the level and the league they bring, so that the menu's
+    // chain shows nothing over the hub when the menu comes back after the match.
+    Player& player = *MenuHub::Player1();
+    player.Cups = 80;
+    player.Level = LevelTable::LevelFor(hub->LevelsData, player.Cups);
+    player.LeaguesData = std::make_shared<LeaguesData>();
+    player.LeaguesData->IsLeagueActive = true;
+    player.LeaguesData->LeagueStartTime = platform::DateTime::Now();
+    player.LeaguesData->Players->push_back(LeaguePlayer{});
+
+    MenuView* view = MenuView::Instance();
+    Tap(view->HeaderFooterElements->DailyMissionsInactiveBtn.get());
+    auto* daily = view->DailyMissionsPopup->GetComponent<Daily::DailyMissionsPopup>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->StartPopup->activeInHierarchy()) << "the first season starts as the hub opens";
+    Tap(Child(daily->StartPopup.get(), "OkBtn"));
+    Tap(daily->MonthlyEventItem->PlayBtn.get());
+    Daily::MonthlyEventPopup& tour = *daily->MonthlyEventPopup;
+    ASSERT_TRUE(tour.gameObject()->activeInHierarchy());
+    Tap(tour.PlayBtn.get());
+    ASSERT_TRUE(hub->IsMonthlyEventGame);
+    Tap(view->OnlineGamePopup->ChooseCharacterItems[2]->PlayAvailableBtn.get());
+    ASSERT_TRUE(eng.RunUntil([&] { return Loads(scenes::GameSceneName) == 1; }, 30, Frame));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEndAndBackToTheMenu());
+
+    Player& p1 = *MenuHub::Player1();
+    const MonthlyEventData& season = p1.MonthlyEventData;
+    const platform::DateTime today = platform::DateTime::UtcNow();
+    EXPECT_EQ(season.Date.Date(), today.Date());
+    ASSERT_TRUE(season.MonthlyEventGameResults);
+    ASSERT_EQ(static_cast<int>(season.MonthlyEventGameResults->size()), today.Day());
+    const MonthlyEventGameResult day = season.MonthlyEventGameResults->back();
+    EXPECT_TRUE(day == MonthlyEventGameResult::Win || day == MonthlyEventGameResult::Loose);
+    ASSERT_GT(season.CurrentScore, 0);
+
+    // The board holds the match's points under the player's rank.
+    BackendService::Instance()->RequestLeaderboard();
+    ASSERT_TRUE(eng.RunUntil([&] { return p1.MonthlyEventRanking >= 1; }, 20, Frame));
+    const auto& board = hub->MonthlyEventLeaderBoardData->Leaderboard;
+    ASSERT_GE(static_cast<int>(board.size()), p1.MonthlyEventRanking);
+    EXPECT_EQ(board[static_cast<std::size_t>(p1.MonthlyEventRanking - 1)].StatValue, season.CurrentScore);
+
+    // Back in the hub the day is played: the card counts down and the calendar shows the day's result.
+    view = MenuView::Instance();
+    Tap(view->HeaderFooterElements->DailyMissionsInactiveBtn.get());
+    daily = view->DailyMissionsPopup->GetComponent<Daily::DailyMissionsPopup>();
+    EXPECT_EQ(daily->MonthlyEventItem->Look(), Daily::TourCard::Look::PlayedToday);
+    EXPECT_TRUE(daily->MonthlyEventItem->PlayTimerBtn->activeInHierarchy());
+    EXPECT_FALSE(daily->MonthlyEventItem->PlayBtn->activeInHierarchy());
+    Tap(daily->MonthlyEventItem->PlayTimerBtn.get());
+    ASSERT_TRUE(daily->MonthlyEventPopup->gameObject()->activeInHierarchy());
+    const auto& cells = daily->MonthlyEventPopup->Cells();
+    ASSERT_EQ(static_cast<int>(cells.size()), platform::DateTime::DaysInMonth(today.Year(), today.Month()));
+    EXPECT_EQ(cells[static_cast<std::size_t>(today.Day() - 1)]->Result(), day);
+    EXPECT_FALSE(daily->MonthlyEventPopup->PlayBtn->activeInHierarchy()) << "one match a UTC day";
 }
