@@ -17,13 +17,6 @@ using platform::TimeSpan;
 namespace {
 
 /// Stands for the daily hub, which renews the daily events when asked.
-class DailyHubStandIn : public engine::Component {
-public:
-    DailyHubStandIn() { BindMethod("ResetDailyEvents", &DailyHubStandIn::ResetDailyEvents); }
-    void ResetDailyEvents() { ++resets; }
-    int resets = 0;
-};
-
 std::shared_ptr<DailyMission> Mission(int progress, int limit, bool finished, bool prizeTaken, bool active) {
     auto m = std::make_shared<DailyMission>();
     m->Progress = progress;
@@ -92,19 +85,23 @@ TEST_F(MenuStartTest, MissionsThatReachedTheirLimitsFinishAndActivateTheNext) {
 
 TEST_F(MenuStartTest, ExpiredDailyEventsAreRenewedByTheDailyHub) {
     OpenMenu();
-    auto* hubScreen = View().DailyMissionsPopup->AddComponent<DailyHubStandIn>();
     struct Case {
         bool hasEvents;
         int minutesToEnd;
-        int resets;
-    } cases[] = {{true, -1, 1}, {true, 30, 0}, {false, -60, 0}};
+        bool renewed;
+    } cases[] = {{true, -1, true}, {true, 30, false}, {false, -60, false}};
     for (const Case& c : cases) {
-        hubScreen->resets = 0;
         P1().DailyEventsData = std::make_shared<DailyEventsData>();
         if (c.hasEvents) P1().DailyEventsData->Events = NewList<std::shared_ptr<DailyEvent>>();
-        P1().DailyEventsData->EventsEndTime = DateTime::Now().AddMinutes(c.minutesToEnd);
+        const DateTime end = DateTime::Now().AddMinutes(c.minutesToEnd);
+        P1().DailyEventsData->EventsEndTime = end;
         Controller().CheckDailyMissionsAndEvents();
-        EXPECT_EQ(hubScreen->resets, c.resets) << c.minutesToEnd << " min";
+        // The hub, though not shown, draws a new set up to the next of 06:00, 12:00, 18:00 and midnight.
+        EXPECT_EQ(P1().DailyEventsData->EventsEndTime > DateTime::Now(), c.renewed || c.minutesToEnd > 0)
+            << c.minutesToEnd << " min";
+        EXPECT_EQ(P1().DailyEventsData->EventsEndTime != end, c.renewed) << c.minutesToEnd << " min";
+        const std::size_t drawn = P1().DailyEventsData->Events ? P1().DailyEventsData->Events->size() : 0;
+        EXPECT_EQ(drawn, c.renewed ? 6u : 0u) << c.minutesToEnd << " min";
     }
 }
 

@@ -59,6 +59,7 @@ protected:
         if (View().weekendPiggyPopup.Shown()) return "WeekendPiggyPopup";
         if (Shown(View().LeaguesReadyPopup)) return "LeaguesReadyPopup";
         if (View().coinDropMachine.Shown()) return "CoinDropMachine";
+        if (Shown(View().TryEventPopup)) return "TryEventPopup";
         return "";
     }
 
@@ -144,10 +145,11 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
              StartLeague();
              P1().DailyEventsData = std::make_shared<DailyEventsData>();
              P1().DailyEventsData->Events = NewList<std::shared_ptr<DailyEvent>>();
+             P1().DailyEventsData->Events->push_back(std::make_shared<DailyEvent>(DailyEventsType::Tournament16));
              P1().DailyEventsData->EventsEndTime = Now().AddHours(5);
              P1().TryEventPopupTime = Now().AddHours(-1);
          },
-         "", "no try-an-event popup"},
+         "TryEventPopup", ""},
         {"coin drop", [this] { P1().CoinDropPopupTime = Now().AddHours(-1); }, "CoinDropMachine", ""},
     };
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(MenuView::ChainStep::Count));
@@ -195,6 +197,9 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
         } else if (c.opens == "ThreeAdsPopup") {
             EXPECT_GT(P1().ThreeAdsPopupTime, Now().AddHours(95.9)) << "the timer moves as it opens";
             Tap(Control(View().threeAdsPopup, "CloseBtn"));
+        } else if (c.opens == "TryEventPopup") {
+            EXPECT_GT(P1().TryEventPopupTime, Now().AddHours(47.9)) << "the timer moves as it opens";
+            Tap(Child(View().TryEventPopup.get(), "CloseBtn"));
         } else if (c.opens == "CoinDropMachine") {
             EXPECT_GT(P1().CoinDropPopupTime, Now().AddHours(95.9)) << "the timer moves as it opens";
             Run(1.0);  // the prizes appear one by one
