@@ -183,7 +183,13 @@ int MakeDailyHubArt(const fs::path& res, Fonts& fonts) {
     TourCard(res, "TourLocked", kSlate);
     made += 3;
     Panel(res, "RowActive", 500, 180, kNavy);
-    Panel(res, "RowLocked", 500, 180, kSlate);
+    // A locked row's texts are the game's locked blue: only a near-black ground lets them read.
+    {
+        Canvas c(500, 180);
+        c.Fill(RoundRect(0, 0, 500, 180, 18), kSlate);
+        c.Fill(RoundRect(4, 4, 496, 176, 15), Rgb{0.03f, 0.035f, 0.07f, 1});
+        c.Save(At(res, "RowLocked"));
+    }
     Panel(res, "RowDone", 500, 180, kGreen);
     Badge(res, "BadgeActive", kGold);
     Badge(res, "BadgeLocked", Grey(kGold));

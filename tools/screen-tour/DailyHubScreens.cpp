@@ -56,7 +56,8 @@ std::vector<Screen> DailyHubScreens() {
         {"daily-hub-mission-claimed",
          [](Tour& t) {
              if (!t.TapLabel("CLAIM")) return std::string("no CLAIM on the finished mission");
-             t.Settle(0.4);
+             // The coins have flown to the header.
+             t.Settle(2.5);
              return Need(t.Label("PRIZE IS CLAIMED") != nullptr, "the claimed mission shows no claimed prize");
          }},
         {"daily-world-tour",
