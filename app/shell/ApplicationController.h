@@ -85,8 +85,9 @@ public:
     // Profile store.
     /// Reads the profile file into Player1, or creates a new profile and file; then starts the login.
     void LoadProfileData();
-    /// Version + 1, the file (written before this returns), then the cloud copy when online.
-    void SaveProfileData();
+    /// Version + 1, the file (written before this returns), then the cloud copy when online. False when the file
+    /// could not be written.
+    bool SaveProfileData();
     bool CheckConnectionState() const;
     void InitTrophyRoomData();
     /// Fills what profiles of older versions lack.

@@ -16,9 +16,9 @@ void ApplicationController::LoadProfileData() {
     Player2 = loaded.Player2;
 }
 
-void ApplicationController::SaveProfileData() {
-    if (!Player1) return;
-    ProfileStore().SaveProfileData(*Player1, [](const std::string& json) {
+bool ApplicationController::SaveProfileData() {
+    if (!Player1) return false;
+    return ProfileStore().SaveProfileData(*Player1, [](const std::string& json) {
         if (BackendService* backend = BackendService::Instance()) backend->SaveProfile(json);
     });
 }
