@@ -72,7 +72,7 @@ void MenuView::OnDestroy() {
     if (HeaderFooterElements) HeaderFooterElements->OpenHome.Remove(this, &MenuView::OnOpenHome);
     // The popups loaded for this visit go with the menu.
     for (KeyedPopup* popup :
-         {&wheelPopup, &levelUpPopup, &bonusCharacterPopup, &weekendPiggyPopup, &threeAdsPopup, &coinDropMachine})
+         {&levelUpPopup, &bonusCharacterPopup, &weekendPiggyPopup, &threeAdsPopup, &coinDropMachine})
         popup->Release();
     MonoSingleton<MenuView>::OnDestroy();
 }

@@ -77,7 +77,7 @@ public:
     std::unique_ptr<vq::TrophyManager> TrophyManager;
 
     /// The popups loaded by key, kept for the menu visit.
-    KeyedPopup wheelPopup{"LuckyWheelPopup"}, levelUpPopup{"LevelUpPopup"}, bonusCharacterPopup{"BonusCharacterPopup"},
+    KeyedPopup levelUpPopup{"LevelUpPopup"}, bonusCharacterPopup{"BonusCharacterPopup"},
         weekendPiggyPopup{"WeekendPiggyPopup"}, threeAdsPopup{"ThreeAdsPopup"};
     /// The coin-drop machine: a new instance each time its step fires, gone when it closes.
     KeyedPopup coinDropMachine{"CoinDropMachine"};

@@ -124,6 +124,12 @@ void LuckyWheelPopup::AddPrizeToPlayer() {
     Port->SaveProfile();
 }
 
+void LuckyWheelPopup::OnCloseBtnClick() {
+    if (prizeOwed_ || (WheelController && WheelController->isStarted)) return;
+    if (Port) Port->PlaySFX("CloseWindow");
+    ClosePopup();
+}
+
 void LuckyWheelPopup::ClosePopup() {
     CancelInvoke("ClosePopup");
     adPending_ = false;

@@ -35,6 +35,8 @@ public:
     void OnClaimX2BtnClick();
     void OnLoosePrizeBtnClick();
     void ClosePopup();
+    /// The popup's close button: not while the wheel turns or its prize waits for a claim.
+    void OnCloseBtnClick();
     /// A rewarded ad paid out: the prize (doubled when asked) and, with a spin left, the turn button again.
     void OnRewardTaken();
     void SetSpinCount(int count);

@@ -242,15 +242,15 @@ void RegisterClawMachine() {
     Register("ClawMachine", BuildClawMachine);
 }
 
-ClawMachine::ClawMachineLoader* BuildClawMachineButton(HeaderFooterElements* frame, engine::GameObject* popupsParent) {
+ClawMachine::ClawMachineLoader* BuildClawMachineButton(HeaderFooterElements* frame, engine::GameObject* popupsParent,
+                                                       engine::RectTransform* parent, engine::Vector2 at) {
     engine::GameObject* window = frame->ShopWindow.get();
-    if (!window) return nullptr;
-    auto* rect = window->GetComponent<engine::RectTransform>();
+    if (!window || !parent) return nullptr;
     auto* loader = window->AddComponent<ClawMachine::ClawMachineLoader>();
     loader->PopupsParent = popupsParent;
     loader->header = frame;
-    ui::Picture("ClawMachineIcon", rect, {300, 300}, {0, 330}, "ClawMachine/Icon");
-    ui::Button("ClawMachineBtn", rect, {480, 130}, {0, 110}, "CLAW MACHINE", c::Green,
+    ui::Picture("ClawMachineIcon", parent, {260, 260}, {at.x, at.y + 40}, "ClawMachine/Icon");
+    ui::Button("ClawMachineBtn", parent, {440, 120}, {at.x, at.y - 190}, "CLAW MACHINE", c::Green,
                Call(loader, &ClawMachine::ClawMachineLoader::LoadClawMachine), loader);
     return loader;
 }

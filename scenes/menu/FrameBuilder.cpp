@@ -36,7 +36,10 @@ HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransf
     engine::Image* homeWindow = ui::Panel("HomeWindow", frameRoot, {1080, 1480}, {0, -20}, c::Sky);
     frame->HomeWindow = homeWindow->gameObject();
     if (home) *home = homeWindow->rectTransform();
-    frame->ShopWindow = PlaceholderWindow("ShopWindow", "STORE", frameRoot);
+    // The store fills its window once the popups it opens are built.
+    engine::Image* shop = ui::Panel("ShopWindow", frameRoot, {1080, 1480}, {0, -20}, c::Deep);
+    shop->gameObject()->SetActive(false);
+    frame->ShopWindow = shop->gameObject();
     frame->ProfileWindow = PlaceholderWindow("ProfileWindow", "PROFILE", frameRoot);
     // The daily hub fills its window in (DailyHubBuilder).
     engine::Image* daily = ui::Panel("DailyMissionsWindow", frameRoot, {1080, 1480}, {0, -20}, c::Deep);

@@ -20,6 +20,7 @@ MenuObjects BuildMenuObjects() {
     RegisterBonusCharacterPopup();
     RegisterCoinDropMachine();
     RegisterClawMachine();
+    RegisterLuckyWheel();
     // The screen's component comes first and the controller's last, so that every part has started when the
     // controller's start-up calls into it.
     auto* view = engine::GameObject::Create("MenuView")->AddComponent<MenuView>();
@@ -41,9 +42,10 @@ MenuObjects BuildMenuObjects() {
     view->OnlineGamePopup->ShopPopup = frame->ShopWindow;
     BuildPopups(root, view, controllerObject);
     BuildChainPopups(root, view, frame);
-    BuildClawMachineButton(frame, view->PopupsParent.get());
     BuildDailyReward(root, home, view);
-    BuildFreeCharacterOffer(root, view);
+    FreeCharacterOffer* offer = BuildFreeCharacterOffer(root, view);
+    BuildStore(root, frame, view, offer);
+    BuildLuckyWheelButton(home, view);
     auto* controller = controllerObject->AddComponent<MenuController>();
     controller->MenuView = view;
     return {view, controller};

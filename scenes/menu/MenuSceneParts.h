@@ -29,6 +29,9 @@ class DailyMissionsPopup;
 namespace vq::ClawMachine {
 class ClawMachineLoader;
 }
+namespace vq::store {
+class ShopPopup;
+}
 
 namespace vq::scenes {
 
@@ -51,8 +54,9 @@ ChooseCharacterItem* BuildCharacterCard(int id, engine::RectTransform* parent, e
 std::vector<ChooseCharacterItem*> BuildCharacterGrid(engine::RectTransform* parent, float top,
                                                      std::function<void(ChooseCharacterItem*)> onPlay, MenuView* view);
 
-/// The header, the tab bar, the badges and the tab windows (the store, profile and leagues windows are
-/// placeholders of their screens; the daily window is empty); the home window is returned through `home`.
+/// The header, the tab bar, the badges and the tab windows (the store window is filled by BuildStore; the
+/// profile and leagues windows are placeholders of their screens; the daily window is empty); the home window is
+/// returned through `home`.
 HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransform** home);
 /// The lobby with its search screens, notices, intro and overlays.
 OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view);
@@ -71,8 +75,18 @@ void RegisterChainPopups();
 void RegisterCoinDropMachine();
 /// Registers the claw machine the store loads by key, with its prize objects and panel rows.
 void RegisterClawMachine();
-/// The store window's claw-machine button, which loads the machine under the popup parent.
-ClawMachine::ClawMachineLoader* BuildClawMachineButton(HeaderFooterElements* frame, engine::GameObject* popupsParent);
+/// The store's claw-machine button with its picture around `at` under `parent`; it loads the machine under the
+/// popup parent through the loader it puts on the store window.
+ClawMachine::ClawMachineLoader* BuildClawMachineButton(HeaderFooterElements* frame, engine::GameObject* popupsParent,
+                                                       engine::RectTransform* parent, engine::Vector2 at);
+/// The store window's panels, cards, bonus tiles and notices (the notices over `root`), wired to the free
+/// character popup of `offer` and to the lucky wheel's premium spin.
+store::ShopPopup* BuildStore(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view,
+                             FreeCharacterOffer* offer);
+/// Registers the lucky wheel popup the menu loads by key.
+void RegisterLuckyWheel();
+/// The home view's lucky-wheel button, which opens the normal wheel.
+void BuildLuckyWheelButton(engine::RectTransform* home, MenuView* view);
 /// The chain's leagues notice, the parent of the popups it loads and the point the bonus character flies to.
 void BuildChainPopups(engine::RectTransform* root, MenuView* view, HeaderFooterElements* frame);
 /// The friend screen: character choice, create or join, the code, its entry and the two players.

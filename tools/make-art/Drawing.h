@@ -249,4 +249,6 @@ int MakeDailyHubArt(const fs::path& res, Fonts& fonts);
 int MakeDropArt(const fs::path& res, Fonts& fonts);
 /// The match stickers and the options panel (StickerArt.cpp).
 int MakeStickerArt(const fs::path& res, Fonts& fonts);
+/// The store's panels, cards, tiles and icons, and the lucky wheel's pieces, ring, rays, pointer and prizes.
+int MakeStoreArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

@@ -426,6 +426,7 @@ int main(int argc, char** argv) {
             made += MakeDailyHubArt(res, fonts);
             made += MakeDropArt(res, fonts);
             made += MakeStickerArt(res, fonts);
+            made += MakeStoreArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

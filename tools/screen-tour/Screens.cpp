@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ScreenTour.h"
+#include "StoreScreens.h"
 
 #include <unistd.h>
 
@@ -796,7 +797,7 @@ const std::vector<Screen>& Screens() {
          }},
     };
     // The screens of later parts, each from its own file.
-    for (const std::vector<Screen>& more : {DailyHubScreens()}) all.insert(all.end(), more.begin(), more.end());
+    for (const std::vector<Screen>& more : {DailyHubScreens(), StoreScreens()}) all.insert(all.end(), more.begin(), more.end());
     return all;
     }();
     return screens;
