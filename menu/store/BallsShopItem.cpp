@@ -54,6 +54,13 @@ void BallsShopItem::Setup(const BallSO& ball, bool bought) {
         Pick(Bot.get(), BotSprites, 1);
         Write(CoinsPriceTxt.get(), "");
     }
+    ShowIcons();
+}
+
+void BallsShopItem::ShowIcons() {
+    const bool calendar = Calendar && Calendar->activeSelf();
+    if (CupsIcon) CupsIcon->SetActive(!calendar && CupsPriceTxt && !CupsPriceTxt->text().empty());
+    if (CoinsIcon) CoinsIcon->SetActive(CoinsPriceTxt && !CoinsPriceTxt->text().empty());
 }
 
 void BallsShopItem::SetBallBought() {
@@ -63,6 +70,7 @@ void BallsShopItem::SetBallBought() {
     Write(CupsPriceTxt.get(), "");
     if (Calendar) Calendar->SetActive(false);
     Show(TopText.get(), false);
+    ShowIcons();
 }
 
 }  // namespace vq::store

@@ -20,6 +20,8 @@ public:
     engine::Event<int> BuyBall;
     engine::Ref<engine::Image> Top, Bot, Bg;
     engine::Ref<engine::GameObject> Calendar;
+    /// The cup and coin marks beside the two prices, shown while their price is.
+    engine::Ref<engine::GameObject> CupsIcon, CoinsIcon;
     /// 0 bought, 1 required, 2 nothing required.
     std::vector<std::shared_ptr<engine::Sprite>> TopSprites;
     /// 0 priced, 1 no price.
@@ -33,6 +35,9 @@ public:
     void SetBallBought();
     /// The card's button.
     void OnClick() { BuyBall.Invoke(curBall.Id()); }
+
+private:
+    void ShowIcons();
 };
 
 }  // namespace vq::store

@@ -13,6 +13,7 @@ void EmoteShopItem::Setup(const EmoteSO& emote, bool bought) {
     if (CoinsPriceTxt) CoinsPriceTxt->SetText(std::to_string(CoinsPrice));
     if (Bot && !BotSprites.empty()) Bot->SetSprite(BotSprites[0]);
     isBought = false;
+    if (CoinsIcon) CoinsIcon->SetActive(true);
     if (bought) SetEmoteBought();
 }
 
@@ -20,6 +21,7 @@ void EmoteShopItem::SetEmoteBought() {
     isBought = true;
     if (Bot && BotSprites.size() > 1) Bot->SetSprite(BotSprites[1]);
     if (CoinsPriceTxt) CoinsPriceTxt->SetText("");
+    if (CoinsIcon) CoinsIcon->SetActive(false);
 }
 
 }  // namespace vq::store

@@ -8,6 +8,7 @@
 #include "app/records/EmoteSO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/fx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,8 @@ public:
     /// 0 priced, 1 bought.
     std::vector<std::shared_ptr<engine::Sprite>> BotSprites;
     engine::Ref<engine::Text> CoinsPriceTxt;
+    /// The coin mark beside the price, shown while it is.
+    engine::Ref<engine::GameObject> CoinsIcon;
     int Id = 0;
     int CoinsPrice = 0;
     bool isBought = false;

@@ -70,14 +70,14 @@ engine::GameObject* BuildBallCard() {
     item->BotSprites = {Art("PriceStrip", 280, 90), Art("NoPrice", 280, 90)};
     item->Top = NoHits(ui::Picture("Top", card, {260, 90}, {0, 155}, "Store/TopRequired"));
     item->Top->SetPreserveAspect(false);
-    item->TopText = ui::Label("TopText", item->Top->rectTransform(), {150, 40}, {-45, 16}, "required", 26);
-    item->CupsPriceTxt = ui::Label("CupsPriceTxt", item->Top->rectTransform(), {120, 40}, {-45, -20}, "0", 30);
-    item->Calendar = NoHits(ui::Picture("Calendar", item->Top->rectTransform(), {64, 64}, {85, 0}, "Store/Calendar"))->gameObject();
-    NoHits(ui::Picture("CupIcon", item->Top->rectTransform(), {56, 56}, {80, 0}, "Common/Cup"));
+    item->TopText = ui::Label("TopText", item->Top->rectTransform(), {190, 36}, {-30, 20}, "required", 24);
+    item->CupsPriceTxt = ui::Label("CupsPriceTxt", item->Top->rectTransform(), {120, 40}, {-30, -18}, "0", 30);
+    item->Calendar = NoHits(ui::Picture("Calendar", item->Top->rectTransform(), {64, 64}, {92, 0}, "Store/Calendar"))->gameObject();
+    item->CupsIcon = NoHits(ui::Picture("CupIcon", item->Top->rectTransform(), {56, 56}, {92, 0}, "Common/Cup"))->gameObject();
     item->Bg = NoHits(ui::Picture("Ball", card, {190, 190}, {0, 0}, "Balls/Classic"));
     item->Bot = NoHits(ui::Picture("Bot", card, {260, 90}, {0, -155}, "Store/PriceStrip"));
     item->Bot->SetPreserveAspect(false);
-    NoHits(ui::Picture("CoinIcon", item->Bot->rectTransform(), {56, 56}, {-75, 0}, "Common/Coin"));
+    item->CoinsIcon = NoHits(ui::Picture("CoinIcon", item->Bot->rectTransform(), {56, 56}, {-75, 0}, "Common/Coin"))->gameObject();
     item->CoinsPriceTxt = ui::Label("CoinsPriceTxt", item->Bot->rectTransform(), {150, 60}, {30, 0}, "0", 36);
     return card->gameObject();
 }
@@ -93,7 +93,7 @@ engine::GameObject* BuildEmoteCard() {
     item->Emote = NoHits(ui::Picture("Emote", card, {220, 220}, {0, 50}, "Emotes/Emote0"));
     item->Bot = NoHits(ui::Picture("Bot", card, {260, 90}, {0, -135}, "Store/PriceStrip"));
     item->Bot->SetPreserveAspect(false);
-    NoHits(ui::Picture("CoinIcon", item->Bot->rectTransform(), {56, 56}, {-75, 0}, "Common/Coin"));
+    item->CoinsIcon = NoHits(ui::Picture("CoinIcon", item->Bot->rectTransform(), {56, 56}, {-75, 0}, "Common/Coin"))->gameObject();
     item->CoinsPriceTxt = ui::Label("CoinsPriceTxt", item->Bot->rectTransform(), {150, 60}, {30, 0}, "0", 36);
     return card->gameObject();
 }

@@ -217,7 +217,7 @@ int MakeStoreArt(const fs::path& res, Fonts& fonts) {
     Strip(res, "TopBought", kGreen);
     Strip(res, "TopRequired", Darker(kRed, 0.9f));
     Strip(res, "TopFree", Darker(kTeal, 0.9f));
-    Strip(res, "PriceStrip", Darker(kOrange, 0.85f));
+    Strip(res, "PriceStrip", Darker(kOrange, 0.62f));
     Strip(res, "NoPrice", kGrey);
     Strip(res, "Bought", kGreen);
     Calendar(res, fonts);
@@ -227,8 +227,8 @@ int MakeStoreArt(const fs::path& res, Fonts& fonts) {
     BonusTile(res, "BonusCharacter", kPurple, 1);
     BonusTile(res, "BonusAnyTime", kOrange, 2);
     Block(res);
-    SubTab(res, "SubTabOff", kGrey);
-    SubTab(res, "SubTabOn", kOrange);
+    SubTab(res, "SubTabOff", Darker(kGrey, 0.75f));
+    SubTab(res, "SubTabOn", Darker(kOrange, 0.62f));
     WheelIcons(res);
     Piece(res, "PieceA", kRed);
     Piece(res, "PieceB", kOrange);

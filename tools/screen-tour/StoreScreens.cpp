@@ -93,7 +93,7 @@ std::vector<Screen> StoreScreens() {
              t.Settle(1.5);
              return Need(cards[3]->isBought, "the ball was not bought");
          }},
-        {"lucky-wheel",
+        {"store-lucky-wheel",
          [](Tour& t) {
              if (!t.TapObject("HOMEInactiveBtn")) return std::string("no HOME tab button");
              t.Settle(0.8);
@@ -102,8 +102,8 @@ std::vector<Screen> StoreScreens() {
              t.Settle(0.8);
              return Need(shown && !Wheel(t)->isSpecialWheel, "no normal lucky wheel");
          }},
-        {"lucky-wheel-prize", Spin},
-        {"premium-wheel",
+        {"store-lucky-wheel-prize", Spin},
+        {"store-premium-wheel",
          [](Tour& t) {
              if (!t.TapLabel("CLAIM")) return std::string("no CLAIM on the wheel's prize");
              if (!t.Until([&] { return Wheel(t) == nullptr; }, 5)) return std::string("the wheel stayed open");
@@ -117,7 +117,7 @@ std::vector<Screen> StoreScreens() {
              t.Settle(0.8);
              return Need(shown && Wheel(t)->isSpecialWheel, "no premium wheel after the ad");
          }},
-        {"premium-wheel-prize", Spin},
+        {"store-premium-wheel-prize", Spin},
     };
 }
 
