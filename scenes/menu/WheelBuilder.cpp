@@ -50,9 +50,10 @@ engine::Image* NoHits(engine::Image* image) {
 /// One piece: its wedge pointing left from the wheel's middle, and the prize upright when the piece is at the
 /// pointer (a quarter turn back from its own direction).
 engine::GameObject* BuildPiece() {
-    engine::RectTransform* rect = ui::Box("Piece", nullptr, {WheelSize, WheelSize});
+    engine::RectTransform* rect = ui::Box("Piece", nullptr, {10, 10});
     auto* piece = rect->gameObject()->AddComponent<PieceObject>();
-    piece->backgroundImage = NoHits(ui::Picture("Background", rect, {WheelSize, WheelSize}, {}, "Wheel/PieceA"));
+    piece->backgroundImage =
+        NoHits(ui::Picture("Background", rect, {WheelSize / 2, 220}, {-WheelSize / 4, 0}, "Wheel/PieceA"));
     piece->backgroundImage->SetPreserveAspect(false);
     engine::RectTransform* prize = ui::Box("Prize", rect, {160, 220}, {-290, 0});
     prize->transform()->SetLocalEulerAngles({0, 0, 90});
@@ -77,11 +78,11 @@ void FillTables(GameController* wheel) {
         normal.rewardCategory = static_cast<RewardEnum>(prize);
         normal.rewardAmount = WheelPrizes::PrizeCount()[id];
         normal.rewardChance = WheelPrizes::Weights(false)[id];
-        normal.backgroundSprite = Art(k % 2 ? "Wheel/PieceB" : "Wheel/PieceA", 410, 410);
+        normal.backgroundSprite = Art(k % 2 ? "Wheel/PieceB" : "Wheel/PieceA", 410, 220);
         special.specialRewardCategory = static_cast<SpecialRewardEnum>(prize);
         special.rewardAmount = WheelPrizes::PrizeCountSpecial()[id];
         special.rewardChance = WheelPrizes::Weights(true)[id];
-        special.backgroundSprite = Art(k % 2 ? "Wheel/PiecePremiumB" : "Wheel/PiecePremiumA", 410, 410);
+        special.backgroundSprite = Art(k % 2 ? "Wheel/PiecePremiumB" : "Wheel/PiecePremiumA", 410, 220);
         wheel->PiecesOfWheel.push_back(normal);
         wheel->SpecialPiecesOfWheel.push_back(special);
     }
@@ -140,10 +141,6 @@ engine::GameObject* BuildLuckyWheelPopup() {
     wheel->Port = port;
     wheel->PieceTemplate = PieceKey;
     ui::Label("Title", frame, {900, 90}, {0, 800}, "LUCKY WHEEL", 64);
-    // The piece at the pointer.
-    wheel->rewardImageHeader = NoHits(ui::Picture("RewardImage", frame, {128, 128}, {-90, 620}, "Wheel/Coins"));
-    wheel->rewardTextHeader = ui::Label("RewardText", frame, {260, 90}, {110, 620}, "0", 64);
-
     wheel->Rays = NoHits(ui::Picture("Rays", frame, {1000, 1000}, {0, WheelY}, "Wheel/Rays"));
     wheel->wheelParent = ui::Box("Wheel", frame, {WheelSize, WheelSize}, {0, WheelY});
     wheel->Ring = NoHits(ui::Picture("Ring", frame, {WheelSize + 60, WheelSize + 60}, {0, WheelY}, "Wheel/Ring"));
@@ -152,6 +149,9 @@ engine::GameObject* BuildLuckyWheelPopup() {
     auto* stopper = pointer->gameObject()->AddComponent<FortuneWheel::Stopper>();
     stopper->WheelController = wheel;
     FillTables(wheel);
+    // The piece at the pointer, over the wheel's rays.
+    wheel->rewardImageHeader = NoHits(ui::Picture("RewardImage", frame, {128, 128}, {-90, 630}, "Wheel/Coins"));
+    wheel->rewardTextHeader = ui::Label("RewardText", frame, {260, 90}, {110, 630}, "0", 64);
 
     engine::Button* turn = ui::Button("TurnBtn", frame, {460, 130}, {0, -500}, "SPIN", c::Green,
                                       Call(popup, &LuckyWheelPopup::SpinWheel), popup, 52);

@@ -140,19 +140,20 @@ void WheelIcons(const fs::path& res) {
     }
 }
 
-/// One piece of the wheel: a 30-degree wedge pointing left from the middle of a square picture.
+/// One piece of the wheel: a 30-degree wedge whose point is the middle of the picture's right edge, so the
+/// picture is the left half of the wheel's width and a little over a quarter of it high.
 void Piece(const fs::path& res, const std::string& name, Rgb color) {
-    constexpr float S = 410, C = S / 2, R = S / 2 - 2;
-    Canvas c(static_cast<int>(S), static_cast<int>(S));
+    constexpr float W = 410, H = 220, R = W - 2;
+    Canvas c(static_cast<int>(W), static_cast<int>(H));
     auto wedge = [=](float inset) {
         return [=](float x, float y) {
-            const float dx = C - x, dy = y - C;
+            const float dx = W - x, dy = y - H / 2;
             const float d = std::hypot(dx, dy);
             return d < R - inset && d > inset && std::fabs(std::atan2(dy, dx)) < kPi / 12 - inset / R;
         };
     };
     c.Fill(wedge(0), Darker(color, 0.6f));
-    c.Fill(wedge(4), [=](float x, float) { return Ramp(color, 0.45f, 0.1f, (C - x) / R); });
+    c.Fill(wedge(4), [=](float x, float) { return Ramp(color, 0.1f, 0.45f, x / W); });
     c.Save(At(res, "Wheel", name));
 }
 
