@@ -152,6 +152,9 @@ void ShopPopup::ShowPage(engine::RectTransform* content, const std::vector<engin
     engine::Vector2 pos = content->anchoredPosition();
     pos.x = PageStartX - (at - first);
     content->SetAnchoredPosition(pos);
+    // Only the page's three cards are shown; the others wait outside the list's mask.
+    for (std::size_t k = 0; k < cards.size(); ++k)
+        cards[k]->gameObject()->SetActive(static_cast<int>(k) >= index && static_cast<int>(k) < index + 3);
 }
 
 void ShopPopup::ShowBallsPage() {

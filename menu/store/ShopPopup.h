@@ -96,6 +96,7 @@ public:
 
 private:
     StorePort* P() const { return Port.get(); }
+    /// Moves the list so the card at `index` stands at its left, and shows that card and the next two only.
     void ShowPage(engine::RectTransform* content, const std::vector<engine::Component*>& cards, int index);
     void ShowBallsPage();
     void ShowEmotesPage();

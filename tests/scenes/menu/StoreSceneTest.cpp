@@ -81,6 +81,23 @@ TEST_F(StoreSceneTest, TheStoreTabOpensOnItsCoinsPanelWithEveryCard) {
     EXPECT_FALSE(Shown(Shop().CoinsTab));
     Header().OnAddCoinsBtnClick();
     EXPECT_TRUE(Shown(Shop().CoinsTab));
+    // A page shows three cards of its list; the arrows page on and wrap round.
+    Tap(Control("BALLSPanelBtn"));
+    auto shownCards = [&] {
+        std::vector<int> ids;
+        for (BallsShopItem* c : Shop().BallCards(0))
+            if (c->gameObject()->activeInHierarchy()) ids.push_back(c->curBall.Id());
+        return ids;
+    };
+    const std::vector<int> first = shownCards();
+    EXPECT_EQ(first.size(), 3u);
+    Tap(Control("COMMONBallsViewLeft"));
+    const std::vector<int> last = shownCards();
+    EXPECT_FALSE(last.empty());
+    EXPECT_LE(last.size(), 3u);
+    EXPECT_NE(last, first);
+    Tap(Control("COMMONBallsViewRight"));
+    EXPECT_EQ(shownCards(), first);
 }
 
 TEST_F(StoreSceneTest, ABallBoughtWithThePointerIsPaidOnceAndThrownInTheNextMatch) {
