@@ -34,6 +34,8 @@ struct Screen {
 const std::vector<Screen>& Screens();
 /// The daily hub's screens (DailyHubScreens.cpp), visited after the others.
 std::vector<Screen> DailyHubScreens();
+/// The store's and the lucky wheel's screens (StoreScreens.cpp).
+std::vector<Screen> StoreScreens();
 
 struct Visit {
     std::string screen;

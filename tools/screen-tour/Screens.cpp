@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "ScreenTour.h"
-#include "StoreScreens.h"
 
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 // ball's notice, a ball bought, the normal wheel from the home view's button and its prize, and the special wheel
 // from the premium spin and its prize.
 
-#include "StoreScreens.h"
+#include "ScreenTour.h"
 
 #include <string>
 
