@@ -45,6 +45,10 @@ bool Graphic::ClipRect(Rect& clip) const {
 
 bool Graphic::Raycast(Vector2 screen) const {
     const RectTransform* rt = rectTransform();
+    // A graphic shrunk to nothing (its own scale or a parent's at zero) covers no point: the inverse of a zero
+    // scale would otherwise bring every point of the screen to its middle.
+    const Rect onScreen = RectTransformUtility::ScreenRect(rt);
+    if (onScreen.width <= 0 || onScreen.height <= 0) return false;
     if (!RectTransformUtility::RectangleContainsScreenPoint(rt, screen)) return false;
     Rect clip;
     if (ClipRect(clip) &&

@@ -54,6 +54,11 @@ bool& ApplicationMatchHub::IsCasualMatchActivated() {
     return hub ? hub->IsCasualMatchActivated : fallback_.IsCasualMatchActivated();
 }
 
+bool& ApplicationMatchHub::IsLoadingCharactersChooseScreen() {
+    ApplicationController* hub = Hub();
+    return hub ? hub->IsLoadingCharactersChooseScreen : fallback_.IsLoadingCharactersChooseScreen();
+}
+
 vq::Tournament& ApplicationMatchHub::Tournament() {
     ApplicationController* hub = Hub();
     return hub ? hub->Tournament : fallback_.Tournament();

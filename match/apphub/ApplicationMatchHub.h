@@ -19,6 +19,7 @@ public:
     bool& IsStrongBot() override;
     bool& IsSuperStrongBot() override;
     bool& IsCasualMatchActivated() override;
+    bool& IsLoadingCharactersChooseScreen() override;
     vq::Tournament& Tournament() override;
     vq::BattleRoyale& BattleRoyale() override;
     const std::vector<Character>& Characters() const override;

@@ -54,6 +54,7 @@ std::vector<Vector3> Directions(std::initializer_list<std::pair<float, float>> x
 GameController::GameController() {
     BindMethod("LoadMenu", &GameController::LoadMenu);
     BindMethod("StartTutorial", &GameController::StartTutorial);
+    BindMethod("WaitStateTutorial", &GameController::WaitStateTutorial);
     winForces = {
         Directions({{-0.14f, 1}, {-0.15f, 1}, {-0.16f, 1}, {-0.22f, 1}, {-0.23f, 1}, {-0.24f, 1}, {-0.29f, 1}, {-0.3f, 1}}),
         Directions({{0, 1}, {0, 0.99f}, {-0.02f, 0.97f}}),
@@ -194,7 +195,17 @@ void GameController::OnApplicationQuit() {
     if (gameModel) Mode().OnQuit();
 }
 
-void GameController::StartTutorial() { Rounds().StartTutorial(); }
+void GameController::StartTutorial() {
+    if (!gameModel || gameModel->IsGameFinished) return;
+    gameModel->Player(0).SetBallsLeft(1);
+    isTimerEnabled = false;
+    isWaitState = false;
+    firstPressPos = Vector3::zero();
+    if (ball) ball->Counter = 2;
+    ApplyBallTheme(ball.get(), 0);
+}
+
+void GameController::WaitStateTutorial() { isWaitState = false; }
 
 void GameController::BallThemesLoaded(MatchView::Materials materials) {
     ballMaterials = std::move(materials);

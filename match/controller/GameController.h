@@ -177,6 +177,10 @@ public:
     void LoadMenu();
     void OnFocus(bool isPause);
     void OnAdsWatched();
+    /// Tutorial: hands the player one ball, without a clock, and releases throws.
+    void StartTutorial();
+    /// Tutorial: releases throws held for a moment.
+    void WaitStateTutorial();
     /// Daily challenge: the popup's play button.
     void StartDailyChallenge();
     /// Daily challenge: the popup's close button.
@@ -226,7 +230,6 @@ private:
     void ShakeCamera();
     void StartTimerSound();
     void StopTimerSound();
-    void StartTutorial();
     void StopAllAndLoadMenu();
     void Subscribe(bool on);
     bool IsExtraBall(const vq::Ball* b) const;

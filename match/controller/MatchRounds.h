@@ -10,11 +10,13 @@ public:
 
     /// Tutorial: the turn check hands over to the tutorial flow.
     virtual void TutorialTurnCheck() {}
-    /// Tutorial: starts its first step.
-    virtual void StartTutorial() {}
-    /// Tutorial: an accepted swipe (steps 1, 3 and 8 advance).
-    virtual void OnTutorialSwipe() {}
+    /// Tutorial: a ball was thrown (steps 1, 3 and 8 advance).
+    virtual void OnTutorialThrow() {}
+    /// Tutorial: opens the next step (isCount) or the step set, after `delay` seconds.
+    virtual void TutorialNextStep(bool isCount, float delay) {}
+    /// The swipe hint: waits at a turn's start for the mover's first touch.
     virtual void StartThrowHint() {}
+    /// The first touch or the turn's end: the wait stops and the hint hides.
     virtual void StopThrowHint() {}
 };
 

@@ -49,7 +49,17 @@ public:
     virtual void SetSurrenderPopup(bool shown) {}
     virtual void SetOutOfBallsPopup(bool shown) {}
     virtual void SetAdPopup(bool shown) {}
-    virtual void OpenTutorialPopup(int step) {}
+    /// Tutorial: opens the step popup at the next step (isCount) or at the step it holds.
+    virtual void OpenTutorialPopup(bool isCount) {}
+    /// Tutorial: the step the popup shows (-1 before the first).
+    virtual int TutorialStep() const { return -1; }
+    /// Tutorial: sets the step the next opening shows.
+    virtual void SetTutorialStep(int step) {}
+    /// Tutorial: the round's colours with hole 0 blue and hole 2 red.
+    virtual void SetTutorialHolesColor() {}
+    /// The swipe hint's hand.
+    virtual void ShowHint() {}
+    virtual void HideHint() {}
     virtual void OpenDailyChallengePopup(int state) {}
     virtual void CloseDailyChallengePopup() {}
     /// Marks the daily challenge's target hole.

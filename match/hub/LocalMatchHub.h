@@ -19,6 +19,7 @@ public:
     bool& IsStrongBot() override { return isStrongBot; }
     bool& IsSuperStrongBot() override { return isSuperStrongBot; }
     bool& IsCasualMatchActivated() override { return isCasualMatchActivated; }
+    bool& IsLoadingCharactersChooseScreen() override { return isLoadingCharactersChooseScreen; }
     vq::Tournament& Tournament() override { return tournament; }
     vq::BattleRoyale& BattleRoyale() override { return battleRoyale; }
     const std::vector<Character>& Characters() const override { return characters; }
@@ -37,6 +38,7 @@ public:
     bool isStrongBot = false;
     bool isSuperStrongBot = false;
     bool isCasualMatchActivated = false;
+    bool isLoadingCharactersChooseScreen = false;
     vq::Tournament tournament;
     vq::BattleRoyale battleRoyale;
     std::vector<Character> characters;

@@ -33,6 +33,8 @@ public:
     virtual bool& IsSuperStrongBot() = 0;
     /// One-shot: the menu starts another casual search when it opens.
     virtual bool& IsCasualMatchActivated() = 0;
+    /// One-shot: the menu opens the 1v1 character choice when it opens (after the tutorial).
+    virtual bool& IsLoadingCharactersChooseScreen() = 0;
     virtual vq::Tournament& Tournament() = 0;
     virtual vq::BattleRoyale& BattleRoyale() = 0;
     virtual const std::vector<Character>& Characters() const = 0;

@@ -193,6 +193,9 @@ void MagicRules::OnActivateSpecialMagicClick(int id) {
         return;
     }
     Services().PlaySFX("Click");
+    // The tutorial's step that asks for the magic moves on at the press.
+    if (Model()->GameType == GameType::Tutorial)
+        if (GameController* c = controller.get(); c && c->rounds) c->rounds->TutorialNextStep(true, 0);
     StartCoroutine(ActivateSpecialMagic(id));
 }
 

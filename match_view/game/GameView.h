@@ -29,6 +29,8 @@
 #include "match_view/player/PlayerView.h"
 #include "match_view/royale/BattleRoyaleView.h"
 #include "match_view/stickers/StickerAnimItem.h"
+#include "match_view/tutorial/Hint.h"
+#include "match_view/tutorial/TutorialPopup.h"
 
 namespace vq {
 
@@ -93,6 +95,9 @@ public:
     /// The options panel, and the button that opens it.
     engine::Ref<vq::GameOptions> GameOptions;
     engine::Ref<engine::Button> OptionsBtn;
+    /// The tutorial's step popup (tutorial matches only) and the swipe hint.
+    engine::Ref<vq::TutorialPopup> TutorialPopup;
+    engine::Ref<vq::Hint> Hint;
 
     // Wiring ---------------------------------------------------------------------------------------------
     MatchHub* hub = nullptr;
@@ -155,9 +160,11 @@ public:
     /// Blitz: new multipliers after hole `id` was hit.
     void UpdateHolesMultiplies(int id) override;
     void SetHolesScoreView(bool isSpecial, bool isTen, bool isActive);
-    void SetTutorialHolesColor();
+    void SetTutorialHolesColor() override;
     /// Every hole red.
     void RedHoles();
+    /// Every hole blue.
+    void BlueHoles();
     void SetDailyChallengeHole() override;
 
     // Screen hooks of the match controller ---------------------------------------------------------------
@@ -181,6 +188,15 @@ public:
     void OpenDailyChallengePopup(int state) override;
     void CloseDailyChallengePopup() override;
     void ShowRematchLeft() override;
+
+    // The tutorial and the swipe hint (GameViewFx.cpp) --------------------------------------------------------
+    /// Opens the step popup with the player's score, at the next step when counting; step 3 makes every hole
+    /// blue, step 8 every hole red 2 s later.
+    void OpenTutorialPopup(bool isCount) override;
+    int TutorialStep() const override;
+    void SetTutorialStep(int step) override;
+    void ShowHint() override;
+    void HideHint() override;
 
     // The battle royale's screen (GameViewRoyale.cpp) -------------------------------------------------------
     void ShowBattleRoyaleTable() override;

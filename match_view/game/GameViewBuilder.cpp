@@ -15,6 +15,7 @@
 #include "match_view/holes/HoleView.h"
 #include "match_view/player/PlayerViewBuilder.h"
 #include "match_view/royale/BattleRoyaleViewBuilder.h"
+#include "match_view/tutorial/TutorialBuilder.h"
 
 namespace vq {
 
@@ -176,6 +177,9 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     view->ChangeThemeBtn = Control("ChangeThemeBtn", screen, {455, 870}, "THEME");
     view->Sticker = BuildSticker(screen);
     view->GameOptions = BuildGameOptions(screen, *view);
+    view->Hint = BuildHint(screen);
+    if (parts.hub && parts.hub->GameType() == GameType::Tutorial)
+        view->TutorialPopup = BuildTutorialPopup(screen, parts.hub, parts.services);
     view->TESTBOT = Label("TESTBOT", screen, {400, 40}, {0, -900}, 24, "NORMAL BOT");
     view->TESTBOT->gameObject()->SetActive(false);
     return view;

@@ -1,4 +1,4 @@
-// The match view's stickers and options panel.
+// The match view's stickers, options panel, tutorial popup and swipe hint.
 
 #include <string>
 
@@ -26,5 +26,28 @@ void GameView::OpenOptions() {
 }
 
 bool GameView::IsOptionsOpen() const { return GameOptions && GameOptions->isOpen; }
+
+void GameView::OpenTutorialPopup(bool isCount) {
+    vq::TutorialPopup* popup = TutorialPopup.get();
+    if (!popup || popup->Ended()) return;
+    if (isCount) ++popup->Step;
+    popup->Open(gameModel && !gameModel->Players.empty() ? gameModel->Player(0).Score() : 0);
+    if (popup->Step == 3) BlueHoles();
+    if (popup->Step == 8) Invoke("RedHoles", 2.0f);
+}
+
+int GameView::TutorialStep() const { return TutorialPopup ? TutorialPopup->Step : -1; }
+
+void GameView::SetTutorialStep(int step) {
+    if (vq::TutorialPopup* popup = TutorialPopup.get()) popup->Step = step;
+}
+
+void GameView::ShowHint() {
+    if (vq::Hint* hint = Hint.get()) hint->ShowHint();
+}
+
+void GameView::HideHint() {
+    if (vq::Hint* hint = Hint.get()) hint->HideHint();
+}
 
 }  // namespace vq

@@ -157,6 +157,8 @@ void GameView::SetTutorialHolesColor() {
 
 void GameView::RedHoles() { ColourAll(holes, true); }
 
+void GameView::BlueHoles() { ColourAll(holes, false); }
+
 void GameView::SetDailyChallengeHole() {
     if (!gameModel) return;
     ResetAll(holes);

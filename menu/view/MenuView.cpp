@@ -23,10 +23,6 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-/// The tutorial match is not part of the match scene yet. Until it is, a first start goes the way the
-/// tutorial's end goes: a fresh menu that opens the 1v1 lobby.
-constexpr bool TutorialMatchReady = false;
-
 /// A typed name trimmed and checked as the backend checks display names; none when it is refused.
 std::optional<std::string> AcceptedName(const std::string& typed) {
     std::string name = platform::DisplayNameRule::Trim(typed);
@@ -285,13 +281,8 @@ void MenuView::ApplyNameResult(bool isOk, const std::string& result) {
         engine::PlayerPrefs::SetInt("firstStart", 1);
         engine::PlayerPrefs::Save();
         if (hub) {
-            if (TutorialMatchReady) {
-                hub->GameType = GameType::Tutorial;
-                engine::SceneManager::LoadScene("GameScene");
-            } else {
-                hub->IsLoadingCharactersChooseScreen = true;
-                engine::SceneManager::LoadScene("Menu");
-            }
+            hub->GameType = GameType::Tutorial;
+            engine::SceneManager::LoadScene("GameScene");
         }
     }
     if (EnterNameFiled) EnterNameFiled->SetText(result);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "match/apphub/ApplicationMatchHub.h"
 #include "match/bot/ComputerOpponent.h"
+#include "match/guides/MatchGuides.h"
 #include "match_view/game/GameViewBuilder.h"
 #include "match_view/magic/GameViewMagicBuilder.h"
 #include "match_view/results/DailyChallengePopup.h"
@@ -136,6 +137,7 @@ void RegisterMatchScene() {
             BindControls(c, *view);
         }
         AddComputerOpponent(c);
+        AddMatchGuides(c);
         AddMatchMagics(c, &Parts().services);
         AddDropSpawner(c, &Parts().hub, &Parts().services);
     };

@@ -251,4 +251,6 @@ int MakeDropArt(const fs::path& res, Fonts& fonts);
 int MakeStickerArt(const fs::path& res, Fonts& fonts);
 /// The store's panels, cards, tiles and icons, and the lucky wheel's pieces, ring, rays, pointer and prizes.
 int MakeStoreArt(const fs::path& res, Fonts& fonts);
+/// The tutorial match's pictures (TutorialArt.cpp).
+int MakeTutorialArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

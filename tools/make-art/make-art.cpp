@@ -427,6 +427,7 @@ int main(int argc, char** argv) {
             made += MakeDropArt(res, fonts);
             made += MakeStickerArt(res, fonts);
             made += MakeStoreArt(res, fonts);
+            made += MakeTutorialArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

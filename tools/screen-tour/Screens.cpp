@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ScreenTour.h"
+#include "TutorialScreens.h"
 
 #include <unistd.h>
 
@@ -263,6 +264,14 @@ std::string ChainPopup(Tour& t, const std::string& label, const std::string& wha
     return Need(shown, "no " + what);
 }
 
+/// The screens with `more` after the one named `after`.
+std::vector<Screen> WithAfter(const std::string& after, std::vector<Screen> more, std::vector<Screen> screens) {
+    auto at = std::find_if(screens.begin(), screens.end(), [&](const Screen& s) { return s.name == after; });
+    if (at != screens.end()) ++at;
+    screens.insert(at, std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return screens;
+}
+
 }  // namespace
 
 const std::vector<Screen>& Screens() {
@@ -282,15 +291,10 @@ const std::vector<Screen>& Screens() {
          }},
         {"first-match-lobby",
          [](Tour& t) {
-             engine::GameObject* field = t.Object("EnterNameFiled");
-             if (!t.Tap(field)) return std::string("no name field");
-             // The window passes no keys yet: the name is put in the focused field as typing would.
-             field->GetComponent<engine::InputField>()->SetText("Tourist");
-             if (!t.TapLabel("OK")) return std::string("no OK under the name");
-             // The first start goes on to the choice of a character for the first match.
+             // The tutorial's end goes on to the choice of a character for the first match.
              bool lobby = t.Until([&] { return t.Label("CHOOSE YOUR CHARACTER") != nullptr; }, 20);
              t.Settle(1);
-             return Need(lobby, "no character choice after the name");
+             return Need(lobby, "no character choice after the tutorial");
          }},
         {"menu-first-match-tip",
          [](Tour& t) {
@@ -797,7 +801,8 @@ const std::vector<Screen>& Screens() {
     };
     // The screens of later parts, each from its own file.
     for (const std::vector<Screen>& more : {DailyHubScreens(), StoreScreens()}) all.insert(all.end(), more.begin(), more.end());
-    return all;
+    // The first start's tutorial match comes after the name entry.
+    return WithAfter("name-entry", TutorialScreens(), std::move(all));
     }();
     return screens;
 }

@@ -32,12 +32,17 @@ void PracticeMode::FinishPractice() {
 
 void TutorialMode::OpenMatch() {
     View().ApplyModel(&Model());
-    View().OpenTutorialPopup(0);
+    View().OpenTutorialPopup(true);
     c.isWaitState = true;
     c.Invoke("StartTutorial", 3.0f);
 }
 
-void TutorialMode::OnSwipe() { Rounds().OnTutorialSwipe(); }
+bool TutorialMode::Throw(engine::Vector3 dir, bool showTrail) {
+    // A swipe that throws nothing leaves the step waiting.
+    if (!MatchMode::Throw(dir, showTrail)) return false;
+    Rounds().OnTutorialThrow();
+    return true;
+}
 
 bool TutorialMode::TakesOverTurnCheck() {
     Rounds().TutorialTurnCheck();

@@ -31,7 +31,8 @@ public:
     /// The first popup; the tutorial starts after 3 s.
     void OpenMatch() override;
     bool CountsAsGamePlayed() const override { return false; }
-    void OnSwipe() override;
+    /// A throw that went moves the steps that wait for one on.
+    bool Throw(engine::Vector3 dir, bool showTrail) override;
     bool TakesOverTurnCheck() override;
     void OnFocus(bool isPause) override {}
 };

@@ -47,6 +47,14 @@ TEST_F(PointerRoutingTest, TheTopmostHitTakesTheClick) {
     EXPECT_EQ(upper, 1);
 }
 
+TEST_F(PointerRoutingTest, AButtonShrunkToNothingTakesNoTapAnywhere) {
+    top->transform()->SetLocalScale({0, 0, 0});
+    Tap({-120, 0});  // the bottom one, away from the shrunk button's place
+    Tap({400, 400});  // nothing
+    EXPECT_EQ(upper, 0);
+    EXPECT_EQ(lower, 1);
+}
+
 TEST_F(PointerRoutingTest, WhatCannotTakeThePointerLetsItThroughOrSwallowsIt) {
     struct Case {
         const char* name;
@@ -59,6 +67,7 @@ TEST_F(PointerRoutingTest, WhatCannotTakeThePointerLetsItThroughOrSwallowsIt) {
         {"hidden", [&] { top->gameObject()->SetActive(false); }, 0, 1},
         {"image disabled", [&] { topImage->SetEnabled(false); }, 0, 1},
         {"no raycast target", [&] { topImage->SetRaycastTarget(false); }, 0, 1},
+        {"shrunk to nothing", [&] { top->transform()->SetLocalScale({0, 0, 0}); }, 0, 1},
         {"group lets rays through", [&] { group->SetBlocksRaycasts(false); }, 0, 1},
         {"not interactable: swallowed", [&] { top->SetInteractable(false); }, 0, 0},
         {"group not interactable: swallowed", [&] { group->SetInteractable(false); }, 0, 0},
@@ -76,6 +85,7 @@ TEST_F(PointerRoutingTest, WhatCannotTakeThePointerLetsItThroughOrSwallowsIt) {
         topImage->SetRaycastTarget(true);
         group->SetBlocksRaycasts(true);
         group->SetInteractable(true);
+        top->transform()->SetLocalScale({1, 1, 1});
         top->SetInteractable(true);
         top->SetEnabled(true);
     }

@@ -70,7 +70,7 @@ public:
     }
     void BeginResultSequence() override { ++results; }
     void OpenDailyChallengePopup(int state) override { dailyPopups.push_back(state); }
-    void OpenTutorialPopup(int step) override { tutorialPopups.push_back(step); }
+    void OpenTutorialPopup(bool isCount) override { tutorialPopups.push_back(isCount); }
     void PickSticker(int playerId) override { stickers.push_back(playerId); }
     void ShowHoleScore(int holeId, int points) override { flyTexts.push_back(points); }
     void SetTwoRandomBlueHoles() override { ++twoBlue; }
@@ -101,7 +101,8 @@ public:
     bool outOfBalls = false, infinity = false, sharks = false, cobra = false;
     /// The battle-royale popup's states and countdown numbers in order.
     std::vector<std::string> popup;
-    std::vector<int> dailyPopups, tutorialPopups, stickers, flyTexts;
+    std::vector<int> dailyPopups, stickers, flyTexts;
+    std::vector<bool> tutorialPopups;
     std::vector<bool> greenView;
     /// Player displays of a test that has them.
     std::function<int()> emotesCount;

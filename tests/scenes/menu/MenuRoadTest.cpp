@@ -107,6 +107,13 @@ TEST_F(MenuRoadTest, FromTheFirstStartThroughNameEntryAndTheLobbyToTheMatch) {
     engine::Input::script().Type(engine::Time::unscaledTime() + 0.001, " Quillon ");
     eng.RunFor(0.1, Frame);
     Tap(Child(view->EnterNamePopup.get(), "ApplyBtn"));
+    // The first start goes on into the tutorial match (its steps are the match scene's own tests); its end
+    // hands the menu over to the character choice, as the tutorial's last step does.
+    ASSERT_TRUE(eng.RunUntil([&] { return Loads("GameScene") == 1; }, 20, Frame));
+    ASSERT_EQ(matchType, GameType::Tutorial);
+    matchType.reset();
+    ApplicationController::Instance()->IsLoadingCharactersChooseScreen = true;
+    engine::SceneManager::LoadScene("Menu");
     ASSERT_TRUE(eng.RunUntil([&] { return Loads("Menu") == 2; }, 20, Frame));
     eng.RunFor(0.2, Frame);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("firstStart"), 1);

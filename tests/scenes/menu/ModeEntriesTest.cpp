@@ -169,7 +169,7 @@ TEST_F(ModeEntriesTest, ModeButtonsStayLockedBelowTheirTrophies) {
     EXPECT_EQ(View().CupsLimitText->text(), "THIS GAME MODE IS COMING SOON");
 }
 
-TEST_F(ModeEntriesTest, TheFirstNameIsTrimmedCheckedStoredAndLeadsToTheLobby) {
+TEST_F(ModeEntriesTest, TheFirstNameIsTrimmedCheckedStoredAndLeadsToTheTutorialMatch) {
     AddBackend();
     engine::PlayerPrefs::SetInt("firstStart", 0);
     OpenMenu();
@@ -193,15 +193,11 @@ TEST_F(ModeEntriesTest, TheFirstNameIsTrimmedCheckedStoredAndLeadsToTheLobby) {
     EXPECT_EQ(NameRequests(), requests + 1);
     EXPECT_EQ(P1().Name, "Quill");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("firstStart"), 1);
-    EXPECT_EQ(loaded.back(), "Menu");
-    // Until the tutorial match is played here, the fresh menu opens the 1v1 lobby as after the tutorial.
-    Run(0.1);
-    MenuView* fresh = MenuView::Instance();
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_TRUE(fresh->OnlineGamePopup->ChooseCharactersScreen->activeInHierarchy());
-    EXPECT_TRUE(fresh->TutorialObj->activeInHierarchy());
-    EXPECT_FALSE(fresh->EnterNamePopup->activeInHierarchy());
-    EXPECT_FALSE(hub->IsLoadingCharactersChooseScreen);
+    // The first start goes on into the tutorial match, with the name entry done.
+    EXPECT_EQ(loaded.back(), "GameScene");
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches.back().type, vq::GameType::Tutorial);
+    EXPECT_EQ(hub->GameType, vq::GameType::Tutorial);
 }
 
 TEST_F(ModeEntriesTest, ABackendRefusalShowsItsMessageAndKeepsTheNameEntryOpen) {
