@@ -15,6 +15,9 @@ using engine::Vector2;
 
 namespace {
 
+/// Height of the step panels' middle over the screen's.
+constexpr float kPanelY = -300;
+
 /// A picture that lets presses through to the lane and the magic buttons.
 Image* Decal(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at, const std::string& path) {
     Image* image = screen::Picture(name, parent, size, at, "Tutorial/" + path);
@@ -36,14 +39,14 @@ const std::vector<std::string>& TutorialStepTexts() {
         "Welcome!",
         "Swipe up to throw the ball",
         "Great throw!",
-        "Blue holes charge your special magic",
+        "Blue holes charge your magic",
         "Throw the ball into a hole",
-        "Try again: throw it into a hole",
-        "Your special magic is full: press it!",
+        "Try again: hit a hole",
+        "Special magic full: tap it!",
         "Your magic is at work",
         "Amazing! Now hit a red hole",
-        "Throw the ball into a red hole",
-        "Try again: throw it into a red hole",
+        "Now hit a red hole",
+        "Try again: hit a red hole",
         "",
     };
     return texts;
@@ -55,17 +58,17 @@ TutorialPopup* BuildTutorialPopup(RectTransform* screen, MatchHub* hub, MatchSer
     popup->hub = hub;
     popup->services = services;
 
-    // The panels sit between the player displays and the holes, clear of the lane's start below.
+    // The panels sit over the lane's middle, clear of the holes above and the ball's start below.
     const std::vector<std::string>& texts = TutorialStepTexts();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        Image* panel = Decal("Step" + std::to_string(i), root, {900, 240}, {0, 120}, "StepPanel");
+        Image* panel = Decal("Step" + std::to_string(i), root, {900, 240}, {0, kPanelY}, "StepPanel");
         RectTransform* in = panel->rectTransform();
         Decal("Number", in, {96, 96}, {-382, 70}, "Step" + std::to_string(i + 1));
         Caption("Text", in, {700, 160}, {40, -10}, 44, texts[i]);
         panel->gameObject()->SetActive(false);
         popup->Steps.emplace_back(panel->gameObject());
     }
-    popup->Score = Caption("Score", root, {300, 60}, {330, 280}, 36, "0");
+    popup->Score = Caption("Score", root, {300, 60}, {330, kPanelY + 160}, 36, "0");
     popup->Score->gameObject()->SetActive(false);
     popup->RedText = Caption("RedText", popup->Steps[11]->GetComponent<RectTransform>(), {700, 160}, {40, -10}, 44, "");
 
@@ -73,11 +76,11 @@ TutorialPopup* BuildTutorialPopup(RectTransform* screen, MatchHub* hub, MatchSer
     welcome->gameObject()->SetActive(false);
     popup->WelcomeObj = welcome->gameObject();
 
-    // The hand that shows the swipe, under the ball's start, and the arrow down at the holes.
+    // The hand that shows the swipe, over the ball's start, and the arrow up at the holes.
     RectTransform* swipeStep = popup->Steps[1]->GetComponent<RectTransform>();
-    Image* hand = Decal("Hand", swipeStep, {200, 240}, {0, -720}, "Hand");
+    Image* hand = Decal("Hand", swipeStep, {200, 240}, {0, -700 - kPanelY}, "Hand");
     popup->Hands.emplace_back(hand->gameObject());
-    Image* arrow = Decal("Arrow", root, {120, 150}, {0, -90}, "ArrowDown");
+    Image* arrow = Decal("Arrow", root, {120, 150}, {0, 110}, "ArrowUp");
     arrow->gameObject()->SetActive(false);
     popup->Arrows.emplace_back(arrow->gameObject());
 
@@ -91,7 +94,7 @@ TutorialPopup* BuildTutorialPopup(RectTransform* screen, MatchHub* hub, MatchSer
     popup->ArrowsPos.emplace_back(screen::Box("SpecialMagicPos", root, {10, 10}, {-120, 420}));
     popup->ArrowsPos.emplace_back(screen::Box("AttackMagicPos", root, {10, 10}, {-312, 516}));
 
-    engine::Image* next = screen::Picture("NextBtn", root, {180, 90}, {330, -20}, "Tutorial/NextBtn");
+    engine::Image* next = screen::Picture("NextBtn", root, {180, 90}, {330, kPanelY - 140}, "Tutorial/NextBtn");
     auto* button = next->gameObject()->AddComponent<engine::Button>();
     engine::Ref<TutorialPopup> self(popup);
     button->onClick().Add([self] {

@@ -1,5 +1,5 @@
 // The tutorial match's pictures: the step panel and its numbered badges, the welcome banner, the swiping hand,
-// the arrows at the holes and beside a magic button, the ring round a magic button and the next button.
+// the arrow up at the holes, the arrow beside a magic button, the ring round a magic button and the next button.
 
 #include "Drawing.h"
 
@@ -71,15 +71,15 @@ void Hand(const fs::path& res) {
     c.Save(At(res, "Hand"));
 }
 
-void ArrowDown(const fs::path& res) {
+void ArrowUp(const fs::path& res) {
     Canvas c(120, 150);
     auto arrow = [&](float g, Rgb colour) {
-        c.Fill(RoundRect(38 - g, 4 - g, 82 + g, 84 + g, 10), colour);
-        c.Fill(Triangle(6 - g, 70 - g * 0.5f, 114 + g, 70 - g * 0.5f, 60, 146 + g * 0.2f), colour);
+        c.Fill(RoundRect(38 - g, 66 - g, 82 + g, 146 + g, 10), colour);
+        c.Fill(Triangle(6 - g, 80 + g * 0.5f, 114 + g, 80 + g * 0.5f, 60, 4 - g * 0.2f), colour);
     };
     arrow(4, Darker(kPointer, 0.5f));
     arrow(0, kPointer);
-    c.Save(At(res, "ArrowDown"));
+    c.Save(At(res, "ArrowUp"));
 }
 
 void ArrowLeft(const fs::path& res) {
@@ -123,7 +123,7 @@ int MakeTutorialArt(const fs::path& res, Fonts& fonts) {
     for (int n = 1; n <= 12; ++n) StepNumber(res, n, fonts);
     Welcome(res, fonts);
     Hand(res);
-    ArrowDown(res);
+    ArrowUp(res);
     ArrowLeft(res);
     MagicCircle(res);
     NextButton(res, fonts);
