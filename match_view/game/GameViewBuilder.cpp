@@ -113,7 +113,9 @@ GameView* BuildGameView(engine::GameObject* root, const LaneParts& lane, const G
     auto* fill = RectTransform::Create("Fill", bar);
     fill->SetAnchors({0, 0}, {1, 1});
     fill->SetSizeDelta({0, 0});
-    fill->gameObject()->AddComponent<engine::Image>()->SetColor(Color(1, 0.8f, 0.2f));
+    auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
+    fillImage->SetColor(Color(1, 0.8f, 0.2f));
+    fillImage->SetType(engine::Image::Type::Filled);  // a plain bar, cut by the slider's fill rectangle
     view->Timer = bar->gameObject()->AddComponent<engine::Slider>();
     view->Timer->SetFillRect(fill);
     view->Timer->SetInteractable(false);

@@ -32,7 +32,10 @@ engine::Slider* Bar(const std::string& name, RectTransform* parent, Vector2 anch
     auto* fill = RectTransform::Create("Fill", bar);
     fill->SetAnchors({0, 0}, {1, 1});
     fill->SetSizeDelta({0, 0});
-    fill->gameObject()->AddComponent<engine::Image>()->SetColor(fillColor);
+    // A plain bar: drawn as a filled shape, whole, and cut to the charge by the slider's fill rectangle.
+    auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
+    fillImage->SetColor(fillColor);
+    fillImage->SetType(engine::Image::Type::Filled);
     auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
     slider->SetFillRect(fill);
     slider->SetInteractable(false);

@@ -92,7 +92,7 @@ TutorialPopup* BuildTutorialPopup(RectTransform* screen, MatchHub* hub, MatchSer
     circle->gameObject()->SetActive(false);
     popup->MagicCircles.emplace_back(circle->gameObject());
     popup->ArrowsPos.emplace_back(screen::Box("SpecialMagicPos", root, {10, 10}, {-120, 420}));
-    popup->ArrowsPos.emplace_back(screen::Box("AttackMagicPos", root, {10, 10}, {-312, 516}));
+    popup->ArrowsPos.emplace_back(screen::Box("AttackMagicPos", root, {10, 10}, {-312, 420}));
 
     engine::Image* next = screen::Picture("NextBtn", root, {180, 90}, {330, kPanelY - 140}, "Tutorial/NextBtn");
     auto* button = next->gameObject()->AddComponent<engine::Button>();
