@@ -42,6 +42,8 @@ BattleRoyaleEndPopupPlayer* PodiumRow(RectTransform* parent, int place, float y)
 vq::EndGamePopupBattleRoyale* BuildEndGamePopupBattleRoyale(RectTransform* parent) {
     auto* popup = NewRewardPopup<vq::EndGamePopupBattleRoyale>("EndGamePopupBattleRoyale", parent, Color(0.1f, 0.06f, 0.14f, 0.97f));
     RectTransform* root = RectTransform::Of(popup->gameObject());
+    // Edge to edge: the table of the match, at the screen's right, does not show beside the podium.
+    root->SetSizeDelta({1080, 1500});
     BuildRewardCounters(*popup, root, 690);
     for (int i = 0; i < 3; ++i) {
         const int players = i == 0 ? 10 : i == 1 ? 20 : 40;

@@ -68,7 +68,8 @@ TutorialPopup* BuildTutorialPopup(RectTransform* screen, MatchHub* hub, MatchSer
         panel->gameObject()->SetActive(false);
         popup->Steps.emplace_back(panel->gameObject());
     }
-    popup->Score = Caption("Score", root, {300, 60}, {330, kPanelY + 160}, 36, "0");
+    // Beside the praise banner's rays, which reach up over the panel's middle.
+    popup->Score = Caption("Score", root, {160, 60}, {420, kPanelY + 160}, 36, "0");
     popup->Score->gameObject()->SetActive(false);
     popup->RedText = Caption("RedText", popup->Steps[11]->GetComponent<RectTransform>(), {700, 160}, {40, -10}, 44, "");
 
