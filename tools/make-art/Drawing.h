@@ -253,4 +253,6 @@ int MakeStickerArt(const fs::path& res, Fonts& fonts);
 int MakeStoreArt(const fs::path& res, Fonts& fonts);
 /// The tutorial match's pictures (TutorialArt.cpp).
 int MakeTutorialArt(const fs::path& res, Fonts& fonts);
+/// The weekly league's rows, badges and ribbons and the trophy room's trophies (LeagueArt.cpp).
+int MakeLeagueArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

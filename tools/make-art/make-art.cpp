@@ -428,6 +428,7 @@ int main(int argc, char** argv) {
             made += MakeStickerArt(res, fonts);
             made += MakeStoreArt(res, fonts);
             made += MakeTutorialArt(res, fonts);
+            made += MakeLeagueArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {
