@@ -4,6 +4,7 @@
 // (matched by type and number), so a short, long or shuffled list shows what it holds and nothing else, with
 // the thresholds of the game's own trophy table.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::Text> PopupText;
     /// The profile shown.
     PublicProfile player;
+    /// The user's own profile, shown each time the room comes into view (set by the scene; may be empty).
+    std::function<PublicProfile()> UserProfile;
 
     /// Shows that profile's trophies.
     void Show(const PublicProfile& shown, bool currentPlayer, const std::string& playerId);

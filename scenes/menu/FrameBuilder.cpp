@@ -41,11 +41,12 @@ HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransf
     shop->gameObject()->SetActive(false);
     frame->ShopWindow = shop->gameObject();
     frame->ProfileWindow = PlaceholderWindow("ProfileWindow", "PROFILE", frameRoot);
+    BuildTrophyRoom(frame->ProfileWindow->GetComponent<engine::RectTransform>());
     // The daily hub fills its window in (DailyHubBuilder).
     engine::Image* daily = ui::Panel("DailyMissionsWindow", frameRoot, {1080, 1480}, {0, -20}, c::Deep);
     daily->gameObject()->SetActive(false);
     frame->DailyMissionsWindow = daily->gameObject();
-    frame->LeaguesWindow = PlaceholderWindow("LeaguesWindow", "LEAGUES", frameRoot);
+    frame->LeaguesWindow = BuildLeagues(frameRoot, frame);
     frame->Lines = ui::Panel("Lines", frameRoot, {1000, 6}, {0, 700}, c::Gold)->gameObject();
 
     // Header: trophies, coins and the add-coins button.

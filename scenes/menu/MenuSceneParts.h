@@ -20,6 +20,7 @@ class BuyCharacterPack;
 class FreeCharacterOffer;
 class FriendMatch;
 class CharacterUnlockedPopup;
+class TrophyRoomPopup;
 }  // namespace vq
 
 namespace vq::Daily {
@@ -55,9 +56,14 @@ std::vector<ChooseCharacterItem*> BuildCharacterGrid(engine::RectTransform* pare
                                                      std::function<void(ChooseCharacterItem*)> onPlay, MenuView* view);
 
 /// The header, the tab bar, the badges and the tab windows (the store window is filled by BuildStore; the
-/// profile and leagues windows are placeholders of their screens; the daily window is empty); the home window is
-/// returned through `home`.
+/// profile window is a placeholder of its screen holding the trophy room; the daily window is empty); the home
+/// window is returned through `home`.
 HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransform** home);
+/// The Leagues tab's window (hidden) with its table, divisions, countdown and result popups, under `root`.
+engine::GameObject* BuildLeagues(engine::RectTransform* root, HeaderFooterElements* frame);
+/// The trophy room with its detail popup under `parent`; it shows the user's trophies whenever it comes into
+/// view.
+TrophyRoomPopup* BuildTrophyRoom(engine::RectTransform* parent);
 /// The lobby with its search screens, notices, intro and overlays.
 OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view);
 /// The hidden popup that announces a character's free play, under `parent`.

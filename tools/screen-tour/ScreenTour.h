@@ -36,6 +36,8 @@ const std::vector<Screen>& Screens();
 std::vector<Screen> DailyHubScreens();
 /// The store's and the lucky wheel's screens (StoreScreens.cpp).
 std::vector<Screen> StoreScreens();
+/// The weekly league's and the trophy room's screens, from the menu (LeagueScreens.cpp).
+std::vector<Screen> LeagueScreens();
 
 struct Visit {
     std::string screen;
