@@ -72,17 +72,17 @@ LeaguePlayerItem* BuildRow(engine::RectTransform* parent, int index) {
 
 DivisionItem* BuildDivisionCard(engine::RectTransform* parent, LeagueDivisions division, Vector2 at) {
     engine::Image* bg = ui::Panel("DivisionItem" + std::to_string(static_cast<int>(division)), parent, {510, 170}, at,
-                                  c::Deep);
+                                  c::Sky);
     engine::RectTransform* r = bg->rectTransform();
     auto* card = r->gameObject()->AddComponent<DivisionItem>();
     card->Division = division;
     card->Icon = ui::Picture("Icon", r, {128, 128}, {-175, 0}, "Leagues/League" + std::to_string(static_cast<int>(division)));
-    card->DivisionTxt = ui::Label("DivisionTxt", r, {290, 50}, {20, 50}, "", 34);
-    card->StayPrixeTxt = ui::Label("StayPrixeTxt", r, {290, 40}, {20, 0}, "", 28);
-    card->PromotePrizeTxt = ui::Label("PromotePrizeTxt", r, {290, 40}, {20, -45}, "", 28);
+    card->DivisionTxt = ui::Label("DivisionTxt", r, {300, 50}, {20, 50}, "", 28);
+    card->StayPrixeTxt = ui::Label("StayPrixeTxt", r, {290, 40}, {20, -5}, "", 28);
+    card->PromotePrizeTxt = ui::Label("PromotePrizeTxt", r, {290, 40}, {20, -50}, "", 28);
     card->Coins = ui::Picture("Coins", r, {56, 56}, {205, 45}, "Common/Coin")->gameObject();
     card->Chest = ui::Picture("Chest", r, {64, 64}, {205, 45}, "Leagues/Chest")->gameObject();
-    engine::Image* marker = ui::Panel("Player", r, {100, 76}, {205, -38}, c::Green);
+    engine::Image* marker = ui::Picture("Player", r, {84, 84}, {205, -38}, "Leagues/RowFrame3");
     card->Player = marker->gameObject();
     card->PlayerIcon = ui::Picture("PlayerIcon", marker->rectTransform(), {64, 64}, {0, 0}, "Common/Cup");
     return card;
@@ -181,7 +181,14 @@ engine::GameObject* BuildLeagues(engine::RectTransform* root, HeaderFooterElemen
     tab->LeaguesTab = table->gameObject();
     DivisionItem* current = BuildDivisionCard(table, LeagueDivisions::ChallengerI, {0, 405});
     current->IsLeagueItem = true;
-    current->SideText = ui::Label("SideText", ui::Rect(current), {200, 40}, {200, 45}, "", 24);
+    engine::RectTransform* card = ui::Rect(current);
+    card->SetSizeDelta({1000, 170});
+    ui::Rect(current->Icon.get())->SetAnchoredPosition({-400, 0});
+    ui::Rect(current->DivisionTxt.get())->SetAnchoredPosition({-120, 40});
+    ui::Rect(current->StayPrixeTxt.get())->SetAnchoredPosition({250, 40});
+    ui::Rect(current->PromotePrizeTxt.get())->SetAnchoredPosition({250, -30});
+    current->DivisionTxt->SetFontSize(40);
+    current->SideText = ui::Label("SideText", card, {380, 44}, {-120, -30}, "", 28);
     current->Coins->SetActive(false);
     current->Chest->SetActive(false);
     current->Player->SetActive(false);
