@@ -76,8 +76,8 @@ DivisionItem* BuildDivisionCard(engine::RectTransform* parent, LeagueDivisions d
     engine::RectTransform* r = bg->rectTransform();
     auto* card = r->gameObject()->AddComponent<DivisionItem>();
     card->Division = division;
-    card->Icon = ui::Picture("Icon", r, {128, 128}, {-175, 0}, "Leagues/League" + std::to_string(static_cast<int>(division)));
-    card->DivisionTxt = ui::Label("DivisionTxt", r, {300, 50}, {20, 50}, "", 28);
+    card->Icon = ui::Picture("Icon", r, {128, 128}, {-185, 0}, "Leagues/League" + std::to_string(static_cast<int>(division)));
+    card->DivisionTxt = ui::Label("DivisionTxt", r, {280, 50}, {30, 50}, "", 26);
     card->StayPrixeTxt = ui::Label("StayPrixeTxt", r, {290, 40}, {20, -5}, "", 28);
     card->PromotePrizeTxt = ui::Label("PromotePrizeTxt", r, {290, 40}, {20, -50}, "", 28);
     card->Coins = ui::Picture("Coins", r, {56, 56}, {205, 45}, "Common/Coin")->gameObject();
