@@ -51,14 +51,15 @@ void GameOptions::TakePresses() {
     if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetBlocksRaycasts(isOpen);
 }
 
+void GameOptions::ShowSwitch(engine::GameObject* on, engine::GameObject* off, const char* key) {
+    const bool muted = engine::PlayerPrefs::GetInt(key, 0) == 1;
+    if (on) on->SetActive(!muted);
+    if (off) off->SetActive(muted);
+}
+
 void GameOptions::SetButtonsState() {
-    auto show = [](engine::Ref<engine::GameObject>& on, engine::Ref<engine::GameObject>& off, const char* key) {
-        const bool muted = engine::PlayerPrefs::GetInt(key, 0) == 1;
-        if (on) on->SetActive(!muted);
-        if (off) off->SetActive(muted);
-    };
-    show(MusicOn, MusicOff, AudioController::kMutedMusicKey);
-    show(SFXOn, SFXOff, AudioController::kMutedSfxKey);
+    ShowSwitch(MusicOn.get(), MusicOff.get(), AudioController::kMutedMusicKey);
+    ShowSwitch(SFXOn.get(), SFXOff.get(), AudioController::kMutedSfxKey);
 }
 
 void GameOptions::OpenOptions() {

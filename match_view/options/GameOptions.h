@@ -37,6 +37,8 @@ public:
     void ChangeSFXState(bool activate);
     /// Shows the switches as the preferences store them.
     void SetButtonsState();
+    /// Shows a switch's on or off look as the preference `key` stores it (1 off, anything else on).
+    static void ShowSwitch(engine::GameObject* on, engine::GameObject* off, const char* key);
 
 private:
     OptionsAudio& Audio();

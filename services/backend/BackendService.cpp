@@ -223,20 +223,24 @@ void BackendService::SavePublicProfile() {
         [](const BackendError& error) { engine::Debug::LogError("ERROR: " + error.Report); });
 }
 
-void BackendService::LoadPublicPlayerData(const std::string& Id) {
+void BackendService::LoadPublicPlayerData(const std::string& Id) { LoadPublicPlayerData(Id, {}); }
+
+void BackendService::LoadPublicPlayerData(const std::string& Id, std::function<void(const std::string&)> done) {
     Loading = true;
     const std::string key = "PublicProfile" + Id;
     Client().GetUserData(
         Id, {key},
-        Alive<platform::UserDataResult>([key](BackendService& s, const platform::UserDataResult& result) {
+        Alive<platform::UserDataResult>([key, done](BackendService& s, const platform::UserDataResult& result) {
             auto it = result.Data.find(key);
             s.CustomPlayerData = it == result.Data.end() ? std::string() : it->second.Value;
             s.Loading = false;
+            if (done) done(s.CustomPlayerData);
         }),
-        AliveFailure([](BackendService& s, const BackendError& error) {
+        AliveFailure([done](BackendService& s, const BackendError& error) {
             engine::Debug::LogError("ERROR: " + error.Report);
             s.CustomPlayerData.clear();
             s.Loading = false;
+            if (done) done(std::string());
         }));
 }
 

@@ -84,6 +84,10 @@ public:
     void SavePublicProfile();
     /// Reads another player's public profile into `CustomPlayerData`; `Loading` until the answer has come.
     void LoadPublicPlayerData(const std::string& Id);
+    /// The same, and `done` (may be empty) gets this read's own answer: the stored JSON, or empty text when
+    /// there is none or the read failed. An answer that arrives after a later read started still reaches its
+    /// own caller, whatever `CustomPlayerData` holds by then.
+    void LoadPublicPlayerData(const std::string& Id, std::function<void(const std::string&)> done);
     /// Sets the display name; the callback (may be empty) gets (true, stored name) or (false, error message).
     void UpdateDisplayName(const std::string& name, NameCallback callback = {});
     /// Stores the character id as the avatar URL.
