@@ -319,9 +319,14 @@ void MenuView::OnAdLoaded(bool isLoaded) {
 
 // Settings and the local two-player game ----------------------------------------------------------------------
 
-void MenuView::OpenSettings() { Show(SettingsPopup, true); }
+void MenuView::OpenSettings() {
+    Show(SettingsPopup, true);
+    ScreenCalls::Call(SettingsPopup.get(), "OpenOptions");
+}
 
 void MenuView::CloseSettings() {
+    // The settings panel closes itself (its sound, its shrinking); a bare panel is just hidden.
+    if (ScreenCalls::Call(SettingsPopup.get(), "CLoseOptions")) return;
     MenuSounds::Play("Click");
     Show(SettingsPopup, false);
 }

@@ -40,8 +40,7 @@ HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransf
     engine::Image* shop = ui::Panel("ShopWindow", frameRoot, {1080, 1480}, {0, -20}, c::Deep);
     shop->gameObject()->SetActive(false);
     frame->ShopWindow = shop->gameObject();
-    frame->ProfileWindow = PlaceholderWindow("ProfileWindow", "PROFILE", frameRoot);
-    BuildTrophyRoom(frame->ProfileWindow->GetComponent<engine::RectTransform>());
+    frame->ProfileWindow = BuildProfile(frameRoot, frame);
     // The daily hub fills its window in (DailyHubBuilder).
     engine::Image* daily = ui::Panel("DailyMissionsWindow", frameRoot, {1080, 1480}, {0, -20}, c::Deep);
     daily->gameObject()->SetActive(false);

@@ -56,14 +56,18 @@ std::vector<ChooseCharacterItem*> BuildCharacterGrid(engine::RectTransform* pare
                                                      std::function<void(ChooseCharacterItem*)> onPlay, MenuView* view);
 
 /// The header, the tab bar, the badges and the tab windows (the store window is filled by BuildStore; the
-/// profile window is a placeholder of its screen holding the trophy room; the daily window is empty); the home
-/// window is returned through `home`.
+/// profile window holds the Profile tab (BuildProfile) with the trophy room in its statistics panel; the daily
+/// window is empty); the home window is returned through `home`.
 HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransform** home);
 /// The Leagues tab's window (hidden) with its table, divisions, countdown and result popups, under `root`.
 engine::GameObject* BuildLeagues(engine::RectTransform* root, HeaderFooterElements* frame);
 /// The trophy room with its detail popup under `parent`; it shows the user's trophies whenever it comes into
 /// view.
 TrophyRoomPopup* BuildTrophyRoom(engine::RectTransform* parent);
+/// The Profile tab's window (hidden) under `root`: statistics with the trophy room, emotes, balls and leaderboards.
+engine::GameObject* BuildProfile(engine::RectTransform* root, HeaderFooterElements* frame);
+/// The settings panel's content, the side menu and the rate prompt, wired to the menu view.
+void BuildOptions(engine::RectTransform* root, MenuView* view);
 /// The lobby with its search screens, notices, intro and overlays.
 OnlineGamePopup* BuildLobby(engine::RectTransform* root, HeaderFooterElements* frame, MenuView* view);
 /// The hidden popup that announces a character's free play, under `parent`.
@@ -97,8 +101,8 @@ void BuildLuckyWheelButton(engine::RectTransform* home, MenuView* view);
 void BuildChainPopups(engine::RectTransform* root, MenuView* view, HeaderFooterElements* frame);
 /// The friend screen: character choice, create or join, the code, its entry and the two players.
 FriendMatch* BuildFriendMatch(engine::RectTransform* root, MenuView* view);
-/// The menu's own popups (name entry, notices, settings, local game, test panel) and the placeholders of the
-/// friend screen, the tournament and the side menu.
+/// The menu's own popups (name entry, notices, settings, side menu, rate prompt, local game, test panel), the
+/// friend screen and the tournament.
 void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject* controllerObject);
 
 /// The daily hub in the frame's daily window, and the chain's try-an-event popup over `root`.

@@ -33,20 +33,6 @@ NoticeParts Notice(const std::string& name, engine::RectTransform* root, const s
     return {ui::PopupRoot(frame), label};
 }
 
-/// A screen that another module fills in, standing as a titled panel with a way back.
-engine::GameObject* PlaceholderScreen(const std::string& name, const std::string& title, engine::RectTransform* root) {
-    engine::RectTransform* screen = ui::Fill(name, root);
-    screen->gameObject()->AddComponent<engine::Image>()->SetColor(c::Deep);
-    ui::Label("Title", screen, {900, 100}, {0, 700}, title, 56);
-    engine::GameObject* go = screen->gameObject();
-    engine::Ref<engine::GameObject> ref = go;
-    ui::Button("BackBtn", screen, {300, 100}, {0, -700}, "BACK", c::Red, [ref] {
-        if (ref) ref->SetActive(false);
-    });
-    go->SetActive(false);
-    return go;
-}
-
 }  // namespace
 
 BuyCharacterPack* BuildCharacterPack(engine::RectTransform* root, HeaderFooterElements* frame) {
@@ -84,7 +70,7 @@ void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject
 
     view->FriendMatch = BuildFriendMatch(root, view)->gameObject();
     view->MenuTournament = BuildTournament(root, view);
-    view->SideMenu = PlaceholderScreen("SideMenu", "MENU", root);
+    BuildOptions(root, view);
 
     // Name entry of the first start.
     engine::RectTransform* name = ui::Popup("EnterNamePopup", root, {900, 600}, c::Panel);
@@ -104,11 +90,6 @@ void BuildPopups(engine::RectTransform* root, MenuView* view, engine::GameObject
     NoticeParts cups = Notice("CupsLimitPoup", root, "", onView(&MenuView::CloseCupsLimitPopup), view);
     view->CupsLimitPoup = cups.popup;
     view->CupsLimitText = cups.text;
-
-    engine::RectTransform* settings = ui::Popup("SettingsPopup", root, {900, 1200}, c::Panel);
-    ui::Label("Title", settings, {860, 100}, {0, 500}, "SETTINGS", 56, c::Ink);
-    ui::Button("CloseBtn", settings, {300, 100}, {0, -500}, "CLOSE", c::Red, onView(&MenuView::CloseSettings), view);
-    view->SettingsPopup = ui::PopupRoot(settings);
 
     // The local two-player game.
     engine::RectTransform* local = ui::Popup("LocalGamePopup", root, {1000, 1200}, c::Panel);

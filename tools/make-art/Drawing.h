@@ -255,4 +255,6 @@ int MakeStoreArt(const fs::path& res, Fonts& fonts);
 int MakeTutorialArt(const fs::path& res, Fonts& fonts);
 /// The weekly league's rows, badges and ribbons and the trophy room's trophies (LeagueArt.cpp).
 int MakeLeagueArt(const fs::path& res, Fonts& fonts);
+/// The Profile tab's, side menu's, rate prompt's and settings panel's pictures (ProfileArt.cpp).
+int MakeProfileArt(const fs::path& res, Fonts& fonts);
 }  // namespace art

@@ -429,6 +429,7 @@ int main(int argc, char** argv) {
             made += MakeStoreArt(res, fonts);
             made += MakeTutorialArt(res, fonts);
             made += MakeLeagueArt(res, fonts);
+            made += MakeProfileArt(res, fonts);
             std::ifstream countries(res / "Countries.txt");
             std::string line;
             while (std::getline(countries, line)) {

@@ -5,6 +5,7 @@
 
 #include "ScreenTour.h"
 #include "TutorialScreens.h"
+#include "ProfileScreens.h"
 
 #include <unistd.h>
 
@@ -800,7 +801,7 @@ const std::vector<Screen>& Screens() {
          }},
     };
     // The screens of later parts, each from its own file.
-    for (const std::vector<Screen>& more : {DailyHubScreens(), StoreScreens(), LeagueScreens()}) all.insert(all.end(), more.begin(), more.end());
+    for (const std::vector<Screen>& more : {DailyHubScreens(), StoreScreens(), LeagueScreens(), ProfileScreens()}) all.insert(all.end(), more.begin(), more.end());
     // The first start's tutorial match comes after the name entry.
     return WithAfter("name-entry", TutorialScreens(), std::move(all));
     }();

@@ -58,6 +58,7 @@ protected:
         if (View().threeAdsPopup.Shown()) return "ThreeAdsPopup";
         if (View().weekendPiggyPopup.Shown()) return "WeekendPiggyPopup";
         if (Shown(View().LeaguesReadyPopup)) return "LeaguesReadyPopup";
+        if (Shown(View().RatePopup)) return "RatePopup";
         if (View().coinDropMachine.Shown()) return "CoinDropMachine";
         if (Shown(View().TryEventPopup)) return "TryEventPopup";
         return "";
@@ -117,7 +118,7 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
              P1().Cups = 7;
              P1().LongestWinStreak = 2;
          },
-         "", "no rate prompt"},
+         "RatePopup", ""},
         {"free character",
          [this] {
              P1().Cups = 20;
@@ -190,6 +191,9 @@ TEST_F(PopupChainTest, EachConditionAloneOpensItsOwnStepAndNothingFollowsItsClos
         } else if (c.opens == "LeaguesReadyPopup") {
             Tap(Child(View().LeaguesReadyPopup.get(), "OkBtn"));
             EXPECT_TRUE(Shown(Header().LeaguesWindow)) << "its close selects the leagues tab";
+        } else if (c.opens == "RatePopup") {
+            Tap(Child(View().RatePopup.get(), "BtnNo"));
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("RatePopupShowed", 0), 1) << "the answer is remembered";
         } else if (c.opens == "WeekendPiggyPopup") {
             Tap(Control(View().weekendPiggyPopup, "LooseBtn"));
             EXPECT_EQ(P1().WeekendPiggyData.Date, DateTime::Today());
