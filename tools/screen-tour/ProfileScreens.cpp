@@ -122,28 +122,28 @@ std::vector<Screen> ProfileScreens() {
              t.Settle(0.5);
              return Need(shown, "Marrowind's statistics did not show");
          }},
-        {"settings",
+        {"profile-settings-panel",
          [](Tour& t) {
              if (std::string e = TapAndSettle(t, "CloseStatsBtn", 0.3); !e.empty()) return e;
              if (std::string e = TapAndSettle(t, "HOMEInactiveBtn", 0.5); !e.empty()) return e;
              if (std::string e = TapAndSettle(t, "SettingsBtn"); !e.empty()) return e;
              return Need(t.Label("CHANGE YOUR NAME") != nullptr, "no settings panel");
          }},
-        {"side-menu",
+        {"profile-side-menu",
          [](Tour& t) {
              if (!t.TapLabel("CLOSE")) return std::string("no CLOSE on the settings panel");
              t.Settle(0.5);
              if (std::string e = TapAndSettle(t, "SideMenuBtn"); !e.empty()) return e;
              return Need(t.Label("INVITE A FRIEND") != nullptr, "no side menu");
          }},
-        {"rate-prompt",
+        {"profile-rate-prompt",
          [](Tour& t) {
              if (std::string e = QuietMenu(t, true); !e.empty()) return e;
              bool shown = t.Until([&] { return t.Label("Do you like the game?") != nullptr; }, 10);
              t.Settle(0.5);
              return Need(shown, "no rate prompt from the chain");
          }},
-        {"rate-prompt-thanks",
+        {"profile-rate-prompt-thanks",
          [](Tour& t) {
              if (!t.TapLabel("YES")) return std::string("no YES on the rate prompt");
              t.Settle(0.4);
