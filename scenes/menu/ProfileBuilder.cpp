@@ -64,7 +64,7 @@ PlayerStatsPopup* BuildStatistics(engine::RectTransform* tab, ProfilePopup* popu
     stats->Bg = bg->gameObject();
     bg->gameObject()->SetActive(false);
 
-    stats->Name = ui::Label("Name", r, {700, 80}, {-120, 500}, "", 54);
+    stats->Name = ui::Label("Name", r, {900, 80}, {0, 500}, "", 54);
     ui::Label("LevelCaption", r, {160, 50}, {-440, 420}, "LEVEL", 28, c::Gold);
     stats->Level = ui::Label("Level", r, {160, 70}, {-440, 370}, "1", 52);
     engine::Image* bar = ui::Panel("SliderLevel", r, {700, 44}, {60, 390}, engine::Color(0.3f, 0.3f, 0.35f));

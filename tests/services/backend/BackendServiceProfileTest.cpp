@@ -1,5 +1,6 @@
 #include "BackendServiceFixture.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/PlayerPrefs.h"
@@ -213,6 +214,31 @@ TEST_F(BackendServiceTest, TheCharacterIsStoredAsTheAvatarUrl) {
     EXPECT_EQ(log.Messages(engine::LogType::Warning),
               std::vector<std::string>{"Something went wrong with your API call. Here's some debug information:"});
     EXPECT_EQ(Errors(log), std::vector<std::string>{"avatar report"});
+}
+
+TEST_F(BackendServiceTest, EachPublicProfileReadAnswersItsOwnCaller) {
+    LogIn();
+    const auto a = OtherPlayer("alder");
+    const auto b = OtherPlayer("birch");
+    ASSERT_TRUE(store->UpdateUserData(a.SessionTicket, {{"PublicProfile" + a.PlayerId, "{\"Cups\":1}"}},
+                                      platform::UserDataPermission::Public).Ok());
+    ASSERT_TRUE(store->UpdateUserData(b.SessionTicket, {{"PublicProfile" + b.PlayerId, "{\"Cups\":2}"}},
+                                      platform::UserDataPermission::Public).Ok());
+    // The first read answers late: both are in flight together, as after two quick presses.
+    Harness().DelayCalls({Op::GetUserData, Harness().Calls(Op::GetUserData) + 1}, std::chrono::milliseconds(300));
+    std::vector<std::string> answers;
+    service->LoadPublicPlayerData(a.PlayerId, [&](const std::string& json) { answers.push_back("a " + json); });
+    service->LoadPublicPlayerData(b.PlayerId, [&](const std::string& json) { answers.push_back("b " + json); });
+    service->LoadPublicPlayerData("no-such-player", [&](const std::string& json) { answers.push_back("none " + json); });
+    ASSERT_TRUE(Until([&] { return answers.size() == 3; }));
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::vector<std::string>{"a {\"Cups\":1}", "b {\"Cups\":2}", "none "}));
+
+    Harness().FailCalls({Op::GetUserData, 0});
+    answers.clear();
+    service->LoadPublicPlayerData(a.PlayerId, [&](const std::string& json) { answers.push_back("failed " + json); });
+    ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers[0], "failed ");
 }
 
 TEST_F(BackendServiceTest, AnswersAfterTheServiceIsGoneAreDropped) {
