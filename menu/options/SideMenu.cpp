@@ -24,6 +24,13 @@ void SideMenu::Start() {
     SetFreeCoinsBtnState(Port && Port->RewardedAdLoaded());
 }
 
+void SideMenu::OnDisable() {
+    if (!Frame || !hasRest) return;
+    engine::Tween::Stop(Frame.get());
+    Frame->transform()->SetLocalPosition(rest);
+    isOpened = false;
+}
+
 void SideMenu::TakeRestPosition() {
     if (hasRest || !Frame) return;
     rest = Frame->transform()->localPosition();

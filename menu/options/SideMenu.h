@@ -28,6 +28,8 @@ public:
     static constexpr float SlideSeconds = 0.5f;
 
     void Start() override;
+    /// Hidden from outside (the menu closing every popup): back at rest, closed, ready to slide in again.
+    void OnDisable() override;
 
     void ShowSideMenu();
     void HideSideMenu();

@@ -115,6 +115,19 @@ TEST_F(SideMenuTest, ASlideReversedOnTheWayEndsAtItsOwnPlace) {
     }
 }
 
+TEST_F(SideMenuTest, HiddenFromOutsideWhileOpenItSlidesInAgainNextTime) {
+    menu->ShowSideMenu();
+    Run(0.6);
+    // The menu closes every popup at once.
+    menu->gameObject()->SetActive(false);
+    EXPECT_FALSE(menu->isOpened);
+    EXPECT_NEAR(X(), 700, 1e-2f);
+    menu->ShowSideMenu();
+    Run(0.6);
+    EXPECT_TRUE(Shown());
+    EXPECT_NEAR(X(), 700 - 415, 1e-2f);
+}
+
 TEST_F(SideMenuTest, TheInvitationIsSharedAndItsResultLogged) {
     for (auto result : {platform::ShareResult::Shared, platform::ShareResult::NotShared}) {
         port->shareResult = result;
