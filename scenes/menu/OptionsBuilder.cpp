@@ -69,9 +69,9 @@ void BuildSettings(engine::RectTransform* root, MenuView* view, const std::share
     panel->NameError = ui::Label("NameError", frame, {800, 60}, {0, -190}, "", 30, c::Red);
     panel->NameError->SetSupportRichText(false);
 
-    ui::Label("PlayerIDCaption", frame, {200, 50}, {-300, -270}, "ID", 32, c::Grey);
+    ui::Label("PlayerIDCaption", frame, {200, 50}, {-300, -270}, "ID", 32, c::Ink);
     panel->PlayerID = ui::Label("PlayerID", frame, {560, 50}, {80, -270}, "", 32, c::Ink);
-    ui::Label("GameVersionCaption", frame, {200, 50}, {-300, -330}, "VERSION", 32, c::Grey);
+    ui::Label("GameVersionCaption", frame, {200, 50}, {-300, -330}, "VERSION", 32, c::Ink);
     panel->GameVersion = ui::Label("GameVersion", frame, {560, 50}, {80, -330}, "", 32, c::Ink);
 
     ui::Button("PhotoPageBtn", frame, {250, 90}, {-270, -450}, "PHOTOS", c::Orange,
@@ -100,9 +100,8 @@ void BuildSideMenu(engine::RectTransform* root, MenuView* view, const std::share
     auto* menu = screen->gameObject()->AddComponent<SideMenu>();
     menu->Port = port;
     // Pressing beside the panel slides it away.
-    engine::Button* backdrop = ui::Button("SideMenuBackdrop", screen, {1080, 1920}, {}, "", c::Backdrop,
+    ui::Button("SideMenuBackdrop", screen, {1080, 1920}, {}, "", c::Backdrop,
                                           Call(menu, &SideMenu::HideSideMenu), menu);
-    backdrop->GetComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.35f));
     // At rest just past the right edge; shown 415 to the left of it.
     engine::Image* frame = ui::Panel("Frame", screen, {415, 1920}, {540 + 415 / 2.0f, 0}, c::Deep);
     engine::RectTransform* f = frame->rectTransform();

@@ -165,11 +165,11 @@ engine::GameObject* BuildRow() {
     row->PositionImg = ui::Picture("PositionImg", r, {100, 100}, {-400, 0}, "Profile/Place1");
     row->Frame = ui::Picture("Frame", r, {112, 112}, {-280, 0}, "Profile/RowFrame4");
     row->Portrait = ui::Picture("Portrait", r, {96, 96}, {-280, 0}, CharacterPortrait(0));
-    row->Flag = ui::Picture("Flag", r, {66, 44}, {-190, -34}, "Flags/de");
-    row->Name = LeftLabel("Name", r, {440, 70}, {30, 0}, "", 38, engine::Color::white());
-    row->Cups = ui::Label("Cups", r, {160, 70}, {350, 0}, "0", 40, c::Gold);
-    row->Chicken = ui::Picture("Chicken", r, {64, 64}, {425, 0}, "Profile/RoyaleIcon")->gameObject();
-    row->World = ui::Picture("World", r, {64, 64}, {425, 0}, "Profile/WorldIcon")->gameObject();
+    row->Flag = ui::Picture("Flag", r, {60, 40}, {-180, 0}, "Flags/de");
+    row->Name = LeftLabel("Name", r, {400, 70}, {60, 0}, "", 38, engine::Color::white());
+    row->Cups = ui::Label("Cups", r, {140, 70}, {330, 0}, "0", 40, c::Gold);
+    row->Chicken = ui::Picture("Chicken", r, {60, 60}, {435, 0}, "Profile/RoyaleIcon")->gameObject();
+    row->World = ui::Picture("World", r, {60, 60}, {435, 0}, "Profile/WorldIcon")->gameObject();
     row->LoadPortrait = [](int id) { return MenuSprites::Picture(CharacterPortrait(id)); };
     row->LoadFlag = [](const std::string& code) { return MenuSprites::Find("Flags/" + code); };
     auto* press = r->gameObject()->AddComponent<engine::Button>();

@@ -24,9 +24,11 @@ Rgb PlaceColor(int style) {
 void RowBg(const fs::path& res, int style) {
     const Rgb c0 = PlaceColor(style);
     Canvas c(900, 140);
-    c.Fill(RoundRect(0, 0, 900, 140, 24), Darker(c0, 0.55f));
-    c.Fill(RoundRect(4, 4, 896, 134, 21), [=](float, float y) { return Ramp(c0, 0.25f, 0.75f, y / 140); });
-    c.Fill(RoundRect(14, 10, 886, 40, 14), Rgb{1, 1, 1, 0.12f});
+    // A dark body, so that the white names and gold values read on every place, framed in the place's colour.
+    const Rgb body = Mix(kNavy, c0, 0.18f);
+    c.Fill(RoundRect(0, 0, 900, 140, 24), [=](float, float y) { return Ramp(c0, 0.3f, 0.6f, y / 140); });
+    c.Fill(RoundRect(6, 6, 894, 134, 19), [=](float, float y) { return Ramp(body, 0.08f, 0.75f, y / 140); });
+    c.Fill(RoundRect(6, 6, 190, 134, 19), Rgb{c0.r, c0.g, c0.b, 0.35f});
     c.Save(At(res, "RowBg" + std::to_string(style + 1)));
 }
 
