@@ -50,8 +50,6 @@ protected:
         scenes::RegisterMatchScene();
         eng.sceneLoaded().Add([this](const std::string& name) { loaded.push_back(name); });
         engine::PlayerPrefs::SetInt("firstStart", 1);
-        // The rate prompt answered: the chain's prompt would stand over the tournament's screens between matches.
-        engine::PlayerPrefs::SetInt("RatePopupShowed", 1);
         eng.LoadSceneNow(scenes::BootSceneName);
         EXPECT_TRUE(eng.RunUntil([&] { return Loads("Menu") == 1; }, 20, Frame));
         eng.RunFor(0.2, Frame);
