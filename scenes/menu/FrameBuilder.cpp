@@ -12,14 +12,6 @@ namespace {
 namespace c = ui::colors;
 using engine::Vector2;
 
-/// A window that another screen fills in: a titled panel between the header and the tab bar.
-engine::GameObject* PlaceholderWindow(const std::string& name, const std::string& title, engine::RectTransform* root) {
-    engine::Image* window = ui::Panel(name, root, {1080, 1480}, {0, -20}, c::Deep);
-    ui::Label("Title", window->rectTransform(), {900, 100}, {0, 600}, title, 56);
-    window->gameObject()->SetActive(false);
-    return window->gameObject();
-}
-
 engine::ParticleSystem* Sparkles(const std::string& name, engine::RectTransform* parent) {
     auto* particles = ui::Box(name, parent, {10, 10})->gameObject()->AddComponent<engine::ParticleSystem>();
     particles->main().playOnAwake = false;

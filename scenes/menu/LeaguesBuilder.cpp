@@ -218,7 +218,7 @@ engine::GameObject* BuildLeagues(engine::RectTransform* root, HeaderFooterElemen
     return window->gameObject();
 }
 
-TrophyRoomPopup* BuildTrophyRoom(engine::RectTransform* parent) {
+TrophyRoomPopup* BuildTrophyRoom(engine::RectTransform* parent, engine::RectTransform* popups) {
     engine::RectTransform* r = ui::Box("TrophyRoomPopup", parent, {1040, 900}, {0, 40});
     auto* room = r->gameObject()->AddComponent<TrophyRoomPopup>();
     ui::Label("Title", r, {800, 70}, {0, 410}, "TROPHY ROOM", 48);
@@ -243,7 +243,7 @@ TrophyRoomPopup* BuildTrophyRoom(engine::RectTransform* parent) {
         room->TrophyItems.emplace_back(item);
     }
 
-    engine::RectTransform* f = ui::Popup("TrophyItemPopup", parent, {860, 900}, c::Deep);
+    engine::RectTransform* f = ui::Popup("TrophyItemPopup", popups, {860, 900}, c::Deep);
     auto* detail = ui::PopupRoot(f)->AddComponent<TrophyItemPopup>();
     detail->Glow = ui::Picture("Glow", f, {420, 420}, {0, 150}, "Trophies/Glow")->gameObject();
     detail->Orange = ui::Picture("Orange", f, {420, 420}, {0, 150}, "Trophies/Orange")->gameObject();
@@ -257,7 +257,7 @@ TrophyRoomPopup* BuildTrophyRoom(engine::RectTransform* parent) {
                Call(detail, &TrophyItemPopup::OnCloseBtnClick), detail);
     room->TrophyItemPopup = detail;
 
-    engine::RectTransform* more = ui::Popup("Popup", parent, {800, 500}, c::Panel);
+    engine::RectTransform* more = ui::Popup("Popup", popups, {800, 500}, c::Panel);
     room->Popup = ui::PopupRoot(more);
     room->PopupText = ui::Label("PopupText", more, {740, 240}, {0, 60}, "", 38, c::Ink);
     room->ClosePopupBtn = ui::Button("ClosePopupBtn", more, {300, 100}, {0, -160}, "CLOSE", c::Green,

@@ -19,6 +19,7 @@
 #include "menu/frame/HeaderFooterElements.h"
 #include "menu/profile/HubProfilePort.h"
 #include "menu/profile/ProfilePopup.h"
+#include "menu/trophyroom/TrophyRoomPopup.h"
 #include "scenes/menu/Bindings.h"
 #include "scenes/menu/MenuSceneParts.h"
 #include "scenes/menu/MenuUi.h"
@@ -250,6 +251,13 @@ engine::GameObject* BuildProfile(engine::RectTransform* root, HeaderFooterElemen
         popup->InActiveBtns[at]->SetActive(t != 0);
     }
     popup->PlayerStatsPopup = BuildStatistics(popup->Tabs[0]->GetComponent<engine::RectTransform>(), popup, port);
+    // The trophy room fills the statistics panel's lower part at half its size; its popups stand over the window.
+    TrophyRoomPopup* room = BuildTrophyRoom(popup->TrophyRoomContainer->GetComponent<engine::RectTransform>(), w);
+    room->transform()->SetLocalScale({0.46f, 0.46f, 1});
+    popup->ShowTrophyRoom = [ref = engine::Ref<TrophyRoomPopup>(room)](const PublicProfile& shown, bool currentPlayer,
+                                                                        const std::string& playerId) {
+        if (TrophyRoomPopup* r = ref.get()) r->Show(shown, currentPlayer, playerId);
+    };
     BuildEmotes(popup->Tabs[1]->GetComponent<engine::RectTransform>(), popup);
     BuildBalls(popup->Tabs[2]->GetComponent<engine::RectTransform>(), popup, ballCount);
     BuildLeaderboards(popup->Tabs[3]->GetComponent<engine::RectTransform>(), popup);
