@@ -185,6 +185,7 @@ engine::GameObject* BuildLeagues(engine::RectTransform* root, HeaderFooterElemen
     card->SetSizeDelta({1000, 170});
     ui::Rect(current->Icon.get())->SetAnchoredPosition({-400, 0});
     ui::Rect(current->DivisionTxt.get())->SetAnchoredPosition({-120, 40});
+    ui::Rect(current->DivisionTxt.get())->SetSizeDelta({380, 50});
     ui::Rect(current->StayPrixeTxt.get())->SetAnchoredPosition({250, 40});
     ui::Rect(current->PromotePrizeTxt.get())->SetAnchoredPosition({250, -30});
     current->DivisionTxt->SetFontSize(40);

@@ -15,6 +15,7 @@
 #include "app/shell/ApplicationController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -253,6 +254,9 @@ std::string PrepareProfile(Tour& t) {
     hub->Player1->Level = LevelTable::LevelFor(hub->LevelsData, hub->Player1->Cups);
     StartLeague(*hub->Player1);
     hub->SaveProfileData();
+    // The rate prompt answered: the tour's wins would bring it up over the menu, and it has screens of its own.
+    engine::PlayerPrefs::SetInt("RatePopupShowed", 1);
+    engine::PlayerPrefs::Save();
     // The menu built again reads the profile as it is now.
     t.game().engine().LoadSceneNow("Menu");
     return t.BackToMenu();
