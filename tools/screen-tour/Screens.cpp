@@ -805,7 +805,17 @@ const std::vector<Screen>& Screens() {
          }},
     };
     // The screens of later parts, each from its own file.
-    for (const std::vector<Screen>& more : {DailyHubScreens(), StoreScreens(), LeagueScreens(), ProfileScreens()}) all.insert(all.end(), more.begin(), more.end());
+    using ScreenGroup = std::vector<Screen> (*)();
+    const ScreenGroup later[] = {
+        DailyHubScreens,
+        StoreScreens,
+        LeagueScreens,
+        ProfileScreens,
+    };
+    for (ScreenGroup group : later) {
+        std::vector<Screen> more = group();
+        all.insert(all.end(), more.begin(), more.end());
+    }
     // The first start's tutorial match comes after the name entry.
     return WithAfter("name-entry", TutorialScreens(), std::move(all));
     }();
