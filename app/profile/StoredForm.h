@@ -146,7 +146,7 @@ struct Path {
     std::string str() const {
         std::string s = parent ? parent->str() + "." : std::string();
         s += member;
-        if (index >= 0) s += "[" + std::to_string(index) + "]";
+        if (index >= 0) s.append("[").append(std::to_string(index)).append("]");
         return s;
     }
 };

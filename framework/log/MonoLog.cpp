@@ -41,7 +41,12 @@ std::string MonoLog::FormatInfo(MonoLogChannel channel, const std::string& messa
     char stamp[16];
     std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d", now.Hour(), now.Minute(), now.Second(),
                   now.Millisecond());
-    return "[" + std::string(stamp) + "] Marnoquest [" + std::string(ToString(channel)) + "]: " + message;
+    return std::string("[")
+        .append(stamp)
+        .append("] Marnoquest [")
+        .append(ToString(channel))
+        .append("]: ")
+        .append(message);
 }
 
 void MonoLog::LogText(MonoLogChannel channel, const std::string& message) {

@@ -260,7 +260,10 @@ void GameView::UpdateTimer(float timer) {
     const int minutes = s / 60;
     const int seconds = s % 60;
     if (engine::Text* t = TimerText.get())
-        t->SetText("0" + std::to_string(minutes) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds));
+        t->SetText(std::string("0")
+                       .append(std::to_string(minutes))
+                       .append(seconds <= 9 ? ":0" : ":")
+                       .append(std::to_string(seconds)));
 }
 
 // Themes and materials -----------------------------------------------------------------------------------

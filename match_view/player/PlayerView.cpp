@@ -348,7 +348,7 @@ void PlayerView::BallsThrown(int from, int to) {
     ballsLeft = to;
     if (x5balls > 0) --x5balls;
     if (to > ballsInHolder)
-        SetMark(0, "+" + std::to_string(to - ballsInHolder));
+        SetMark(0, std::string("+").append(std::to_string(to - ballsInHolder)));
     else
         SetMark(0, x5balls > 0 ? "x5" : "");
 }
@@ -362,7 +362,7 @@ void PlayerView::BallsAdded(int from, int to) {
     }
     ballsLeft = to;
     if (to > ballsInHolder) {
-        SetMark(0, "+" + std::to_string(to - ballsInHolder));
+        SetMark(0, std::string("+").append(std::to_string(to - ballsInHolder)));
     } else if (x5balls <= 0) {
         SetMark(0, "");
     } else {

@@ -154,7 +154,7 @@ void EndGamePopupCasual::Open(GameModel* model) {
     if (winCoins > 0 && EndGamePopup::IsWindowOpen(profile.BonusData.BonusCoinsTime, now)) winCoins += BaseCoins();
     if (winCups > 0 && EndGamePopup::IsWindowOpen(profile.BonusData.BonusCupsTime, now)) winCups *= 2;
     ShowText(WinCoins, std::to_string(winCoins));
-    ShowText(WinCups, "X" + std::to_string(winCups));
+    ShowText(WinCups, std::string("X").append(std::to_string(winCups)));
 }
 
 bool EndGamePopupCasual::StartGrant() {

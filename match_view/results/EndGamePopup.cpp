@@ -77,7 +77,7 @@ void EndGamePopup::Open(GameModel* model) {
         if (winCups > 0 && IsWindowOpen(profile.BonusData.BonusCupsTime, now)) winCups *= 2;
     }
     ShowText(WinCoins, std::to_string(winCoins));
-    ShowText(WinCups, "X" + std::to_string(winCups));
+    ShowText(WinCups, std::string("X").append(std::to_string(winCups)));
     if (worldTour) {
         if (engine::Text* t = WorldTourScore.get()) {
             t->gameObject()->SetActive(true);

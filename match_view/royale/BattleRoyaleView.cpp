@@ -142,7 +142,7 @@ void BattleRoyalePopup::Update() {
     if (engine::Slider* bar = Timer2.get()) bar->SetValue(std::max(0.0f, timer) / 10.0f);
     const int w = std::max(0, static_cast<int>(std::floor(timer)));
     const int m = w / 60, s = w - 60 * m;
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "0%d:%02d", m, s);
     ShowText(Timer2Text, text);
 }

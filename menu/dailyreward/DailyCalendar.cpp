@@ -14,7 +14,10 @@ namespace {
 /// keeps which of two repeated hours it was).
 DateTime Instant(DateTime stored) { return stored.ToUniversalTime(); }
 
-std::string TwoDigits(long long v) { return (v <= 9 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(long long v) {
+    const std::string digits = std::to_string(v);
+    return v <= 9 ? "0" + digits : digits;
+}
 
 }  // namespace
 

@@ -13,7 +13,7 @@ void PromotePopup::Open(int pos) {
     const LeagueDivisions next = WeeklyLeague::NextDivision(current, LeagueOutcome::Promote);
     if (const LeagueInfo* up = WeeklyLeague::InfoOf(Port->Leagues(), next)) ShowDivision(*up);
     prize = WeeklyLeague::Prize(Port->Leagues(), current, pos);
-    if (PrizeTxt) PrizeTxt->SetText("+" + std::to_string(prize));
+    if (PrizeTxt) PrizeTxt->SetText(std::string("+").append(std::to_string(prize)));
 }
 
 }  // namespace vq

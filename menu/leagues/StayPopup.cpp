@@ -13,7 +13,7 @@ void StayPopup::Open(int pos) {
         prize = WeeklyLeague::Prize(Port->Leagues(), current, pos);
     }
     if (Prize) Prize->SetActive(prize > 0);
-    if (PrizeTxt) PrizeTxt->SetText("+" + std::to_string(prize));
+    if (PrizeTxt) PrizeTxt->SetText(std::string("+").append(std::to_string(prize)));
     if (ClaimBtn) ClaimBtn->SetActive(prize > 0);
     if (OkBtn) OkBtn->SetActive(prize == 0);
 }

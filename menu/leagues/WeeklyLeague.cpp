@@ -142,7 +142,10 @@ bool WeeklyLeague::IsOver(const LeaguesData& league, platform::DateTime now) {
 
 std::string WeeklyLeague::CountdownText(platform::TimeSpan left) {
     if (CountdownOver(left)) left = platform::TimeSpan::Zero();
-    auto two = [](int v) { return (v <= 9 ? "0" : "") + std::to_string(v); };
+    auto two = [](int v) {
+        const std::string digits = std::to_string(v);
+        return v <= 9 ? "0" + digits : digits;
+    };
     return std::to_string(left.Days()) + "D " + two(left.Hours()) + "H " + two(left.Minutes()) + "M";
 }
 
