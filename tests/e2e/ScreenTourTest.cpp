@@ -14,10 +14,11 @@ TEST(ScreenTourTest, EveryScreenIsReachedAndDrawnWithPicturesAndReadableLabels) 
     vq::e2e::GameWindow game;
     if (!game.available()) GTEST_SKIP() << "screen tour skipped: " << game.why();
     engine::Debug::SetStderrEnabled(false);
-    // The pictures stay where VQ_E2E_SHOTS points, else in a folder of the build.
+    // The pictures stay where VQ_E2E_SHOTS points, else in a folder of the build of their own: the tour's
+    // library is built in screen-tour/ beside it, and the other window tests load it while this one runs.
     const char* kept = std::getenv("VQ_E2E_SHOTS");
     const std::filesystem::path out = kept && *kept ? std::filesystem::path(kept) / "tour"
-                                                    : std::filesystem::current_path() / "screen-tour";
+                                                    : std::filesystem::current_path() / "screen-tour-shots";
     std::filesystem::remove_all(out);
     auto visits = vq::tour::RunTour(game, out);
     game.Close();
