@@ -17,6 +17,13 @@ public:
         ApplicationController* hub = Hub();
         return hub ? hub->Player1.get() : nullptr;
     }
+    /// One of the hub's tables (`&ApplicationController::Characters`, ...), or an empty one without a hub.
+    template <class T>
+    static const T& Table(T ApplicationController::*table) {
+        static const T none{};
+        ApplicationController* hub = Hub();
+        return hub ? hub->*table : none;
+    }
     static void SaveProfile() {
         if (ApplicationController* hub = Hub()) hub->SaveProfileData();
     }

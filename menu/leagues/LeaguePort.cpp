@@ -4,37 +4,19 @@
 #include "menu/common/MenuSounds.h"
 
 namespace vq {
-namespace {
-
-template <class T>
-const T& Empty() {
-    static const T none{};
-    return none;
-}
-
-}  // namespace
-
 Player* MenuLeaguePort::Profile() { return MenuHub::Player1(); }
 
 const std::vector<Character>& MenuLeaguePort::Characters() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->Characters : Empty<std::vector<Character>>();
+    return MenuHub::Table(&ApplicationController::Characters);
 }
 
-const std::vector<std::string>& MenuLeaguePort::Names() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->Names : Empty<std::vector<std::string>>();
-}
+const std::vector<std::string>& MenuLeaguePort::Names() { return MenuHub::Table(&ApplicationController::Names); }
 
 const std::vector<std::string>& MenuLeaguePort::Countries() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->Countries : Empty<std::vector<std::string>>();
+    return MenuHub::Table(&ApplicationController::Countries);
 }
 
-const std::vector<LeagueInfo>& MenuLeaguePort::Leagues() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->LeaguesInfo : Empty<std::vector<LeagueInfo>>();
-}
+const std::vector<LeagueInfo>& MenuLeaguePort::Leagues() { return MenuHub::Table(&ApplicationController::LeaguesInfo); }
 
 void MenuLeaguePort::SaveProfile() { MenuHub::SaveProfile(); }
 

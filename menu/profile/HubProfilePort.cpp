@@ -16,11 +16,7 @@ void HubProfilePort::SaveProfile() { MenuHub::SaveProfile(); }
 
 void HubProfilePort::PlaySFX(const std::string& name) { MenuSounds::Play(name); }
 
-const BallConfig& HubProfilePort::Balls() {
-    static const BallConfig none;
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->BallsConfig : none;
-}
+const BallConfig& HubProfilePort::Balls() { return MenuHub::Table(&ApplicationController::BallsConfig); }
 
 const EmoteConfig& HubProfilePort::Emotes() {
     if (!emotesLoaded_) {
@@ -36,9 +32,7 @@ int HubProfilePort::CharacterCount() {
 }
 
 const std::vector<std::pair<int, int>>& HubProfilePort::LevelsData() {
-    static const std::vector<std::pair<int, int>> none;
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->LevelsData : none;
+    return MenuHub::Table(&ApplicationController::LevelsData);
 }
 
 bool HubProfilePort::IsOnline() { return MenuHub::IsOnline(); }

@@ -8,16 +8,6 @@
 #include "services/backend/BackendService.h"
 
 namespace vq {
-namespace {
-
-template <class T>
-const T& Empty() {
-    static const T none{};
-    return none;
-}
-
-}  // namespace
-
 std::shared_ptr<Player> MenuTournamentPort::Player1() {
     ApplicationController* hub = MenuHub::Hub();
     return hub ? hub->Player1 : nullptr;
@@ -29,28 +19,19 @@ vq::Tournament* MenuTournamentPort::Tournament() {
 }
 
 const std::vector<Character>& MenuTournamentPort::Characters() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->Characters : Empty<std::vector<Character>>();
+    return MenuHub::Table(&ApplicationController::Characters);
 }
 
-const std::vector<std::string>& MenuTournamentPort::Names() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->Names : Empty<std::vector<std::string>>();
-}
+const std::vector<std::string>& MenuTournamentPort::Names() { return MenuHub::Table(&ApplicationController::Names); }
 
 const std::vector<std::string>& MenuTournamentPort::Countries() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->Countries : Empty<std::vector<std::string>>();
+    return MenuHub::Table(&ApplicationController::Countries);
 }
 
-const BallConfig& MenuTournamentPort::Balls() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->BallsConfig : Empty<BallConfig>();
-}
+const BallConfig& MenuTournamentPort::Balls() { return MenuHub::Table(&ApplicationController::BallsConfig); }
 
 const std::vector<LeagueInfo>& MenuTournamentPort::Leagues() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->LeaguesInfo : Empty<std::vector<LeagueInfo>>();
+    return MenuHub::Table(&ApplicationController::LeaguesInfo);
 }
 
 void MenuTournamentPort::SaveProfile() { MenuHub::SaveProfile(); }

@@ -8,11 +8,7 @@ namespace vq {
 
 Player* MenuDailyPort::Profile() { return MenuHub::Player1(); }
 
-const std::vector<Character>& MenuDailyPort::Characters() {
-    static const std::vector<Character> none;
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->Characters : none;
-}
+const std::vector<Character>& MenuDailyPort::Characters() { return MenuHub::Table(&ApplicationController::Characters); }
 
 void MenuDailyPort::SaveProfile() { MenuHub::SaveProfile(); }
 

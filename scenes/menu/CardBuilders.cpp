@@ -17,11 +17,7 @@ namespace {
 using engine::Vector2;
 namespace c = ui::colors;
 
-const std::vector<Character>& CharacterTable() {
-    static const std::vector<Character> none;
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->Characters : none;
-}
+const std::vector<Character>& CharacterTable() { return MenuHub::Table(&ApplicationController::Characters); }
 
 std::shared_ptr<engine::AnimatorController> CardBackgroundStates() {
     auto graph = std::make_shared<engine::AnimatorController>("ChooseCharacterBg");
