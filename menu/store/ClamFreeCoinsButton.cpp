@@ -7,34 +7,6 @@ namespace vq::store {
 
 using platform::DateTime;
 
-platform::TimeSpan ClamFreeCoinsButton::Left() {
-    Player* p = Port ? Port->Profile() : nullptr;
-    if (!p) return platform::TimeSpan::Zero();
-    const DateTime now = DateTime::Now();
-    if (BonusClock::BringBack(p->ClaimFreeCoinsTime, now)) Port->SaveProfile();
-    return BonusClock::Left(p->ClaimFreeCoinsTime, BonusClock::FreeCoinsHours, now);
-}
-
-void ClamFreeCoinsButton::Start() {
-    isTimerActive = !BonusClock::IsOver(Left());
-    ChangeState();
-    Update();
-}
-
-void ClamFreeCoinsButton::Update() {
-    if (!isTimerActive) return;
-    const platform::TimeSpan left = Left();
-    if (TimerTxt) TimerTxt->SetText(BonusClock::Text(left));
-    if (!BonusClock::IsOver(left)) return;
-    isTimerActive = false;
-    ChangeState();
-}
-
-void ClamFreeCoinsButton::ChangeState() {
-    if (Btn) Btn->SetInteractable(!isTimerActive);
-    if (TimerBg) TimerBg->SetActive(isTimerActive);
-}
-
 void ClamFreeCoinsButton::OnClaimFreeCoinsClick() {
     Player* p = Port ? Port->Profile() : nullptr;
     // A second tap in the same moment finds the countdown running.

@@ -1,13 +1,8 @@
 #pragma once
 // The free-coins button of the store: ten coins without an ad, then a two-hour countdown.
 
-#include <memory>
-
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "menu/store/StorePort.h"
+#include "menu/store/BonusClock.h"
+#include "menu/store/BonusCountdownButton.h"
 
 namespace vq {
 class CoinsFly;
@@ -15,28 +10,21 @@ class CoinsFly;
 
 namespace vq::store {
 
-class ClamFreeCoinsButton : public engine::Component {
+class ClamFreeCoinsButton : public BonusCountdownButton {
 public:
-    engine::Ref<engine::Text> TimerTxt;
-    engine::Ref<engine::GameObject> TimerBg;
-    engine::Ref<engine::Button> Btn;
     engine::Ref<vq::CoinsFly> Fly;
-    std::shared_ptr<StorePort> Port;
-    bool isTimerActive = false;
 
     static constexpr int Coins = 10;
     static constexpr float CoinsFlyWait = 1.3f;
 
-    /// Counting down while the two hours after the last claim run.
-    void Start() override;
-    void Update() override;
-    void ChangeState();
     void OnClaimFreeCoinsClick();
     /// Debug reset: the last claim five hours back (not saved).
     void ResetClaimFreeCoins();
 
-private:
-    platform::TimeSpan Left();
+protected:
+    /// Counting down while the two hours after the last claim run.
+    platform::DateTime& LastTaken(Player& profile) override { return profile.ClaimFreeCoinsTime; }
+    int WaitHours() const override { return BonusClock::FreeCoinsHours; }
 };
 
 }  // namespace vq::store

@@ -1,36 +1,27 @@
 #pragma once
 // The menu's lucky-wheel button: opens the normal wheel, then counts down three hours.
 
-#include <memory>
-
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "menu/store/StorePort.h"
+#include "menu/store/BonusClock.h"
+#include "menu/store/BonusCountdownButton.h"
 
 namespace vq {
 
-class LuckyWheelButton : public engine::Component {
+class LuckyWheelButton : public store::BonusCountdownButton {
 public:
-    engine::Ref<engine::Text> TimerTxt;
-    engine::Ref<engine::GameObject> TimerBg, PlayBg;
-    engine::Ref<engine::Button> Btn;
-    std::shared_ptr<store::StorePort> Port;
-    bool isTimerActive = false;
+    engine::Ref<engine::GameObject> PlayBg;
     /// Raised by a press that opens the wheel: the menu opens the normal wheel.
     engine::Event<> Opened;
 
-    void Start() override;
-    void Update() override;
-    void ChangeState();
+    /// The play mark shown with the button, hidden with it.
+    void ChangeState() override;
     void OnLuckyWheelBtnClick();
     /// Debug reset: the last opening five hours further back, the countdown over (not saved).
     void ResetLuckyWheel();
 
-private:
-    platform::TimeSpan Left();
+protected:
+    platform::DateTime& LastTaken(Player& profile) override { return profile.LuckyWheelTime; }
+    int WaitHours() const override { return store::BonusClock::LuckyWheelHours; }
 };
 
 }  // namespace vq
