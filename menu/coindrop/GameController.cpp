@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -150,7 +151,15 @@ void GameController::RewardResults() {
     if (rewardAmount) rewardAmount->SetText(std::to_string(slot.rewardAmount));
     if (popupPanel) popupPanel->SetActive(true);
     SetButtons(true);
+    SetRewardFly(true);
     port->PlaySFX("MiniGameRewardsPopup");
+}
+
+void GameController::SetRewardFly(bool fly) {
+    if (collectedRewardIndex_ < 0 || collectedRewardIndex_ >= static_cast<int>(rewardSpawnPosition.size())) return;
+    if (engine::GameObject* anchor = rewardSpawnPosition[collectedRewardIndex_].get())
+        if (auto* animator = anchor->GetComponentInChildren<engine::Animator>(true))
+            animator->SetBool("isRewardFly", fly);
 }
 
 void GameController::SetButtons(bool panelOpen) {
@@ -166,7 +175,11 @@ void GameController::ClaimReward() {
     claimed_ = true;
     SetButtons(true);
     port->PlaySFX("Coins");
+    SetRewardFly(false);
     const MultiDimensionalArray& slot = RewardSlots[collectedRewardIndex_];
+    if (confetiEffect && !slot.confetiIcon.empty())
+        if (auto picture = engine::Sprite::LoadOrPanel(slot.confetiIcon, slot.confetiIcon, 32, 32))
+            confetiEffect->renderer()->material()->SetMainTexture(picture->texture());
     switch (slot.rewardType) {
         case RewardEnum::Gold:
             port->AddCoins(slot.rewardAmount);
@@ -186,6 +199,7 @@ void GameController::ClaimReward() {
         }
     }
     rewardMultiplier = 1;
+    if (confetiEffect) confetiEffect->Play();
     StartCoroutine(CountUp());
     if (rewardAmount) rewardAmount->SetText(std::to_string(slot.rewardAmount));
     port->SaveProfile();

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,8 +25,9 @@ namespace vq::DropGame {
 
 enum class RewardEnum { None = 0, Gold = 1, Energy = 2, Gem1 = 3, Gem2 = 4, Gem3 = 5, Gem4 = 6, Money = 7 };
 
-/// One slot's prize as the layout sets it: its kind, the template of its prize object, the panel's picture,
-/// the confetti's picture and the amount.
+/// One slot's prize as the layout sets it: its kind, the template of its prize object (with an animator in
+/// its children that flies the prize while its "isRewardFly" is set), the panel's picture, the confetti's
+/// picture and the amount.
 struct MultiDimensionalArray {
     RewardEnum rewardType = RewardEnum::None;
     std::string prizeTemplate;
@@ -67,6 +69,8 @@ public:
     engine::Ref<engine::Text> rewardAmount;
     /// The counters' labels, in the order of the kinds Gold to Money.
     std::array<engine::Ref<engine::Text>, 7> totalTexts;
+    /// Played at the claim, with the slot's confetti picture.
+    engine::Ref<engine::ParticleSystem> confetiEffect;
     /// The board's world; the coin joins it when it is made.
     std::shared_ptr<engine::PhysicsWorld2D> world;
     /// The game's services; the menu's when none is set.
@@ -114,6 +118,8 @@ private:
     engine::Routine CountUp();
     void MakeCoin();
     void SetButtons(bool panelOpen);
+    /// Sets "isRewardFly" on the animator of the caught slot's prize.
+    void SetRewardFly(bool fly);
 
     static inline engine::Ref<GameController> ins_;
     int collectedRewardIndex_ = -1;

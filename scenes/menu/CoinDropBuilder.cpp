@@ -2,10 +2,17 @@
 // the sweeping coin, the drop button, the gold counter and the prize panel. The board is the frame of its own
 // 2D world, so the physics keeps the layout's units however the canvas is scaled.
 
+#include <cmath>
+#include <memory>
+#include <numbers>
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
@@ -92,9 +99,57 @@ engine::GameObject* BuildCoin() {
     return go;
 }
 
+/// The prize's two states: at rest in its slot, and flying (looping) while its prize is shown.
+std::shared_ptr<engine::AnimatorController> PrizeStates() {
+    using Mode = engine::AnimatorController::Condition::Mode;
+    auto graph = std::make_shared<engine::AnimatorController>("CoinDropPrize");
+    graph->AddParameter({.name = "isRewardFly", .type = engine::AnimatorController::ParameterType::Bool});
+    graph->AddState({.name = "Idle", .loop = true});
+    graph->AddState({.name = "RewardFly", .loop = true});
+    graph->AddClip(std::make_shared<engine::AnimationClip>("RewardFly", 0.8f, engine::WrapMode::Loop));
+    graph->AddTransition({.from = "Idle", .to = "RewardFly", .conditions = {{.parameter = "isRewardFly"}}});
+    graph->AddTransition(
+        {.from = "RewardFly", .to = "Idle", .conditions = {{.parameter = "isRewardFly", .mode = Mode::IfNot}}});
+    return graph;
+}
+
+/// The fly clip's motion on the prize's picture: while its animator is in "RewardFly" the picture rises out
+/// of the slot and back with a swell, once per loop of the clip; at rest it sits where the layout put it.
+class PrizeFlyMotion : public engine::Component {
+public:
+    engine::Ref<engine::Animator> animator;
+    engine::Vector3 rest{};
+
+    void Update() override {
+        engine::Transform* t = transform();
+        if (!animator || !animator->IsInState("RewardFly")) {
+            if (flying_) {
+                t->SetLocalPosition(rest);
+                t->SetLocalScale(engine::Vector3::one());
+                flying_ = false;
+            }
+            return;
+        }
+        flying_ = true;
+        float phase = animator->normalizedTime() - std::floor(animator->normalizedTime());
+        float lift = std::sin(phase * std::numbers::pi_v<float>);
+        t->SetLocalPosition(rest + engine::Vector3(0, 70.0f * lift, 0));
+        float swell = 1.0f + 0.35f * lift;
+        t->SetLocalScale({swell, swell, 1});
+    }
+
+private:
+    bool flying_ = false;
+};
+
 engine::GameObject* BuildGoldPrize() {
     engine::RectTransform* r = ui::Box("GoldPrize", nullptr, {SlotWidth, 150});
-    ui::Picture("Icon", r, {70, 70}, {0, 10}, "CoinDrop/GoldPile");
+    engine::Image* icon = ui::Picture("Icon", r, {70, 70}, {0, 10}, "CoinDrop/GoldPile");
+    auto* animator = icon->gameObject()->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(PrizeStates());
+    auto* motion = icon->gameObject()->AddComponent<PrizeFlyMotion>();
+    motion->animator = animator;
+    motion->rest = icon->transform()->localPosition();
     auto* reward = r->gameObject()->AddComponent<DropGame::Reward>();
     reward->rewardAmountText = ui::Label("Amount", r, {SlotWidth, 50}, {0, -50}, "0", 40, engine::Color::white());
     return r->gameObject();
@@ -129,6 +184,10 @@ engine::GameObject* BuildCoinDropMachine() {
                                       Call(machine, &GameController::ClaimReward), machine);
     machine->adButton = ui::Button("AdBtn", panel, {300, 110}, {170, -240}, "AD +50", c::Orange,
                                    Call(machine, &GameController::CallRewardedAd), machine);
+    auto* confetti = ui::Box("Confetti", panel, {10, 10}, {0, 120})->gameObject()->AddComponent<engine::ParticleSystem>();
+    confetti->main().playOnAwake = false;
+    confetti->main().loop = false;
+    machine->confetiEffect = confetti;
     machine->popupPanel = ui::PopupRoot(panel);
     machine->popupPanel->SetActive(false);
     return root;

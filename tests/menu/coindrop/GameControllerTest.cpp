@@ -3,10 +3,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
@@ -36,6 +39,13 @@ protected:
             engine::Templates::Register(kPrize, [] {
                 auto* go = engine::GameObject::Create("Prize");
                 go->AddComponent<Reward>();
+                // Its picture's animator, with the one parameter the machine sets.
+                auto* picture = engine::GameObject::Create("Picture");
+                picture->transform()->SetParent(go->transform(), false);
+                auto graph = std::make_shared<engine::AnimatorController>("Prize");
+                graph->AddParameter({.name = "isRewardFly", .type = engine::AnimatorController::ParameterType::Bool});
+                graph->AddState({.name = "Idle", .loop = true});
+                picture->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(graph);
                 return go;
             });
     }
@@ -53,6 +63,8 @@ protected:
         m->minXLimit = -100;
         m->maxXLimit = 100;
         m->Closed.Add([this] { ++closed; });
+        m->confetiEffect = engine::GameObject::Create("Confetti")->AddComponent<engine::ParticleSystem>();
+        m->confetiEffect->main().playOnAwake = false;
         root->SetActive(true);
         eng.RunFor(1.0);  // the five prizes appear
         return m;
@@ -119,6 +131,24 @@ TEST_F(CoinDropMachine, GoldIsPaidOnceAndTheMachineClosesOneSecondAfterTheClaim)
     m->ClaimReward();
     EXPECT_EQ(port->coins, 100);
     EXPECT_EQ(m->totals[0], 100);
+}
+
+TEST_F(CoinDropMachine, OnlyTheCaughtPrizeFliesUntilTheClaimWhichPlaysTheConfettiWithItsSlotsPicture) {
+    auto slots = Slots(RewardEnum::Gold, 10);
+    slots[1].confetiIcon = "Stars";
+    GameController* m = Make(slots);
+    auto flying = [&](int i) {
+        return m->rewardSpawnPosition[i]->GetComponentInChildren<engine::Animator>(true)->GetBool("isRewardFly");
+    };
+    Land(m, 1);
+    for (int i = 0; i < kSlotCount; ++i) EXPECT_EQ(flying(i), i == 1) << "slot " << i;
+    EXPECT_FALSE(m->confetiEffect->isPlaying());
+    m->ClaimReward();
+    EXPECT_FALSE(flying(1));
+    EXPECT_TRUE(m->confetiEffect->isPlaying());
+    auto texture = m->confetiEffect->renderer()->currentMaterial()->mainTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->name(), "Stars");
 }
 
 TEST_F(CoinDropMachine, AdAddsFiftyFirstAndALateOrMissingRewardPaysNothingMore) {
