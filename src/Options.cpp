@@ -17,7 +17,8 @@ std::string Usage() {
            "  --offline       run without a network (the start-up shows its connection error)\n"
            "  --backend FILE  the backend's database file (default: Backend.sqlite in the data folder)\n"
            "  --backend-url URL  the backend server, http://HOST:PORT or https://HOST:PORT, instead of a file\n"
-           "  --end-season    the backend file ends the world tour's season as it opens (a new season starts)\n"
+           "  --end-season    the backend file ends the world tour's season as it opens (a new season starts;\n"
+           "                  for a backend server, start volquarin-backend with --end-season)\n"
            "  --server HOST:PORT  the friend-match relay server (default 127.0.0.1:3000; the access token\n"
            "                  comes from VQ_REALTIME_TOKEN when set)\n";
 }
@@ -82,6 +83,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const char* xdgDa
     }
     if (!o.backendFile.empty() && !o.backendUrl.empty())
         return fail("--backend FILE and --backend-url URL name two backends; give one");
+    if (o.endSeason && !o.backendUrl.empty())
+        return fail("--end-season ends the season of a backend file; a backend server's season is ended by starting "
+                    "volquarin-backend with --end-season");
     if (o.dataDir.empty()) {
         if (xdgDataHome && *xdgDataHome)
             o.dataDir = std::filesystem::path(xdgDataHome) / "volquarin";

@@ -60,6 +60,7 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         {{"--backend-url", "http://h:99999"}, "port"},
         {{"--backend-url", "http://h/x:1"}, "host"},
         {{"--backend", "f.sqlite", "--backend-url", "http://h:1"}, "two backends"},
+        {{"--end-season", "--backend-url", "http://h:1"}, "volquarin-backend with --end-season"},
         {{"--server", "nohost"}, "nohost"},
         {{"--server", "h:0"}, "h:0"},
         {{"--server", "h:70000"}, "h:70000"},

@@ -9,6 +9,7 @@ namespace backend_server {
 std::string ServerUsage() {
     return "usage: volquarin-backend [--db STORE] [--config FILE] [--host ADDRESS] [--port N] [--cert FILE --key "
            "FILE]\n"
+           "                         [--end-season]\n"
            "  --db STORE     the backend's store: a SQLite file (default: Backend.sqlite in\n"
            "                 $XDG_DATA_HOME/volquarin-backend or ~/.local/share/volquarin-backend) or a\n"
            "                 postgresql://USER@HOST:PORT/DATABASE connection string (password in PGPASSWORD)\n"
@@ -16,7 +17,8 @@ std::string ServerUsage() {
            "  --host ADDRESS the IP address to listen on (default 127.0.0.1; 0.0.0.0 for every network)\n"
            "  --port N       the port (default 8080; 0 takes a free one, named in the start line)\n"
            "  --cert FILE    with --key: serve https with this PEM certificate chain\n"
-           "  --key FILE     the certificate's PEM private key\n";
+           "  --key FILE     the certificate's PEM private key\n"
+           "  --end-season   end the world tour's season as the store opens (the next season starts)\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const char* xdgDataHome, const char* home) {
@@ -34,6 +36,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const c
         };
         if (a == "--help" || a == "-h") {
             o.Help = true;
+        } else if (a == "--end-season") {
+            o.EndSeason = true;
         } else if (a == "--db") {
             if (!value()) return fail("--db needs a file or a postgresql:// connection string");
             o.Database = v;

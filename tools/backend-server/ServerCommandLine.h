@@ -17,6 +17,8 @@ struct CommandLine {
     /// The operator's configuration (title, statistics, queues, title data).
     std::filesystem::path Config;
     ServerOptions Server;
+    /// End the world tour's season as the store opens, so the next season starts at once.
+    bool EndSeason = false;
     bool Help = false;
 };
 
@@ -31,5 +33,8 @@ struct CommandLineResult {
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const char* xdgDataHome, const char* home);
 
 std::string ServerUsage();
+
+/// The statistic whose period --end-season ends: the world tour's monthly season.
+inline constexpr const char* kSeasonStatistic = "MonthlyEvent";
 
 }  // namespace backend_server

@@ -73,6 +73,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (const std::string notice = store->OpenNotice(); !notice.empty()) LogLine(notice);
+    if (o.EndSeason) {
+        const auto ended = store->CloseStatisticPeriod(backend_server::kSeasonStatistic);
+        if (!ended.Ok()) {
+            LogLine(std::string("cannot end the season of ") + backend_server::kSeasonStatistic + ": " +
+                    ended.Error().ErrorMessage);
+            return 1;
+        }
+        LogLine(std::string("the season of ") + backend_server::kSeasonStatistic + " was ended; version " +
+                std::to_string(ended.Value()) + " has begun");
+    }
 
     backend_server::BackendServer server(std::make_shared<platform::StoreOperations>(store), o.Server, LogLine);
     try {

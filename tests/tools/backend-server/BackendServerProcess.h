@@ -22,11 +22,13 @@ namespace backend_server::testing {
 
 class BackendServerProcess {
 public:
-    /// Runs `program --db store --port 0` with its standard error in `logFile`, and waits for its start line.
-    /// Throws std::runtime_error, with the log, when it does not start within 30 s.
-    BackendServerProcess(const std::string& program, const std::string& store, std::filesystem::path logFile)
+    /// Runs `program --db store --port 0` and `more` with its standard error in `logFile`, and waits for its
+    /// start line. Throws std::runtime_error, with the log, when it does not start within 30 s.
+    BackendServerProcess(const std::string& program, const std::string& store, std::filesystem::path logFile,
+                         const std::vector<std::string>& more = {})
         : log_(std::move(logFile)) {
         std::vector<std::string> args{program, "--db", store, "--port", "0"};
+        args.insert(args.end(), more.begin(), more.end());
         const std::string logName = log_.string();
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("fork failed");
