@@ -1,7 +1,7 @@
 #pragma once
 // Which ball the player throws: `SelectedBallId` of the profile, chosen only among the balls the player owns (a
-// free ball, or one in `OwnedBalls`). The store's ball cards and the profile tab's ball collection both select
-// through here.
+// free ball, or one in `OwnedBalls`). The store's ball cards select through here; the profile tab's ball
+// collection marks its cells by its own rule (its first ball always counts as owned) and selects only those.
 
 #include "app/profile/Player.h"
 #include "app/records/BallConfig.h"

@@ -15,10 +15,7 @@ GameStorePort::GameStorePort(HeaderFooterElements* header) : header_(header) {}
 
 Player* GameStorePort::Profile() { return MenuHub::Player1(); }
 
-const BallConfig& GameStorePort::Balls() {
-    ApplicationController* hub = MenuHub::Hub();
-    return hub ? hub->BallsConfig : noBalls_;
-}
+const BallConfig& GameStorePort::Balls() { return MenuHub::Table(&ApplicationController::BallsConfig); }
 
 const EmoteConfig& GameStorePort::Emotes() {
     static const EmoteConfig emotes = [] {

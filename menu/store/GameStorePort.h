@@ -27,7 +27,6 @@ public:
 
 private:
     engine::Ref<HeaderFooterElements> header_;
-    BallConfig noBalls_;
 };
 
 }  // namespace vq::store
