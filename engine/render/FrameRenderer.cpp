@@ -78,6 +78,7 @@ void FrameRenderer::Draw() {
         scene_.Draw(*view, camera->backgroundColor(), raster_, Time::deltaTime(), Time::unscaledDeltaTime());
         ShowScene();
     }
+    ui_.UpdateEffects(Time::deltaTime(), Time::unscaledDeltaTime());
     ui_.Draw(view ? &*view : nullptr, static_cast<double>(Time::unscaledTime()));
     ui_.DrawImmediateLabels();
     painter_.Flush();

@@ -2,19 +2,17 @@
 // What a particle effect looks like on screen: while a system plays and emits, small dots of its start colour
 // leave its position, drift up and out, fall a little and fade over their lifetime; a system that stops
 // emitting lets its dots fade, one that stops being alive loses them. The dots only follow the systems' state
-// and draw from their own random source, never from the game's.
+// and draw from their own random source, never from the game's. Systems on screen canvases are left to the
+// interface's confetti.
 
-#include <cstdint>
-#include <map>
 #include <random>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/ParticleFollower.h"
 
 namespace engine {
-
-class ParticleSystem;
 
 class ParticleSprites {
 public:
@@ -40,20 +38,13 @@ public:
     void Step(const ParticleSystem& system, float dt);
     /// The dots of every system alive after the last update.
     std::vector<const Dot*> AllDots() const;
-    std::size_t dotCount() const;
+    std::size_t dotCount() const { return systems_.count(); }
 
 private:
-    struct SystemState {
-        std::vector<Dot> dots;
-        int plays = 0;
-        float carry = 0;  ///< part of a dot owed to the next frame
-        std::uint64_t seen = 0;
-    };
-    void Emit(SystemState& s, const ParticleSystem& system, int count);
+    void Emit(std::vector<Dot>& dots, const ParticleSystem& system, int count);
 
-    std::map<std::int64_t, SystemState> systems_;
+    ParticleFollower<Dot> systems_;
     std::minstd_rand random_{12345u};
-    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

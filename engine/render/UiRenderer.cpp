@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/UiGeometry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -103,7 +104,26 @@ void UiRenderer::Draw(const ViewProjection* view, double time) {
         DrawGraphic(*g, nullptr, time);
     }
     painter_.SetClip(nullptr);
+    DrawConfetti();
     painter_.Flush();
+}
+
+void UiRenderer::DrawConfetti() {
+    if (confetti_.pieceCount() == 0) return;
+    for (ParticleSystem* ps : Engine::Current().FindAllActive<ParticleSystem>()) {
+        const auto& pieces = confetti_.PiecesOf(*ps);
+        if (pieces.empty()) continue;
+        const Mapping map{ps->transform(), nullptr, true};
+        for (const CanvasConfetti::Piece& p : pieces) {
+            const float w = p.size, h = p.size * 0.6f * p.flutter();
+            Color c = p.color;
+            c.a *= p.fade();
+            Polygon(map,
+                    {{p.position.x - w / 2, p.position.y - h / 2}, {p.position.x - w / 2, p.position.y + h / 2},
+                     {p.position.x + w / 2, p.position.y + h / 2}, {p.position.x + w / 2, p.position.y - h / 2}},
+                    c);
+        }
+    }
 }
 
 void UiRenderer::DrawGraphic(Graphic& g, const ViewProjection* view, double time) {

@@ -4,8 +4,10 @@
 // (simple, nine-sliced, tiled at its own size, filled) or, without a readable picture, a rounded panel of their colour;
 // labels show their rich text wrapped in their rectangle; a focused text field shows a blinking caret.
 // World-space canvases, and graphics outside any canvas (labels placed in the scene), are drawn through the
-// camera's view, before the screen-space canvases.
+// camera's view, before the screen-space canvases. The confetti of particle effects on screen canvases is drawn
+// over them.
 
+#include "engine/render/CanvasConfetti.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextureCache.h"
@@ -23,12 +25,15 @@ public:
     UiRenderer(Painter& painter, TextureCache& textures, FontCache& fonts)
         : painter_(painter), textures_(textures), fonts_(fonts) {}
 
+    /// Advances the confetti of the particle effects on screen canvases by one frame.
+    void UpdateEffects(float scaledDelta, float unscaledDelta) { confetti_.Update(scaledDelta, unscaledDelta); }
     /// Draws every canvas; `view` is the camera's view for world-space canvases (none: they are skipped).
     void Draw(const ViewProjection* view, double time);
     /// Draws the labels of the immediate-mode pass (rectangles in screen units from the top left).
     void DrawImmediateLabels();
     /// Graphics drawn by the last Draw.
     int graphicsDrawn() const { return drawn_; }
+    const CanvasConfetti& confetti() const { return confetti_; }
 
 private:
     /// Where a point of a graphic's own space lands on the screen.
@@ -49,11 +54,13 @@ private:
     bool PixelPanel(const Mapping& map, const Rect& local, float radius, Color color);
     /// Screen pixels per unit of a graphic's own space (for the size text is rendered at).
     float PixelsPerUnit(const Mapping& map, const Rect& local) const;
+    void DrawConfetti();
 
     Painter& painter_;
     TextureCache& textures_;
     FontCache& fonts_;
     int drawn_ = 0;
+    CanvasConfetti confetti_;
 };
 
 }  // namespace engine

@@ -238,6 +238,20 @@ TEST_F(SceneTest, TrailsAndParticlesAreDrawnWithoutTouchingTheGameRandom) {
     EXPECT_EQ(frame->scene().particles().dotCount(), 0u);
 }
 
+TEST_F(SceneTest, AnEffectOnAScreenCanvasIsConfettiOnceAndNeverSceneDots) {
+    auto* burst = Box("Confetti", root, {10, 10})->gameObject()->AddComponent<ParticleSystem>();
+    burst->main().loop = false;
+    auto* ambient = Box("Sparkle", root, {10, 10}, {0, -400})->gameObject()->AddComponent<ParticleSystem>();
+    for (int i = 0; i < 10; ++i) {
+        eng.Step(1.0f / 60);
+        frame->Draw();
+    }
+    ASSERT_TRUE(burst->isPlaying() && ambient->isPlaying());
+    EXPECT_EQ(frame->scene().particles().dotCount(), 0u);
+    EXPECT_GT(frame->ui().confetti().PiecesOf(*burst).size(), 0u);
+    EXPECT_TRUE(frame->ui().confetti().PiecesOf(*ambient).empty()) << "a looping effect is not drawn";
+}
+
 TEST_F(SceneTest, WorldCanvasesFollowTheCameraAndScreenCanvasesStayOnTop) {
     // A world-space panel two units wide, six units ahead.
     auto* worldObject = GameObject::Create("Board");

@@ -1,4 +1,6 @@
 #include "RenderFixture.h"
+#include "engine/core/Random.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/Sprite.h"
 #include "engine/fx/Texture2D.h"
 #include "engine/input/Input.h"
@@ -289,4 +291,51 @@ TEST_F(RenderTest, LayoutsMeasureWithTheFontsWhileTheRendererLives) {
     EXPECT_GT(TextMetrics::Size("WWWW", 40).x, TextMetrics::Size("iiii", 40).x * 2);
     frame.reset();
     EXPECT_EQ(TextMetrics::Size("iiiiiiii", 40).x, estimate.x);
+}
+
+TEST_F(RenderTest, ConfettiOnAScreenCanvasBurstsFromItsPlaceFallsAndFadesWithoutTheGameRandom) {
+    auto* fx = Box("Confetti", root, {10, 10}, {0, 300});
+    auto* ps = fx->gameObject()->AddComponent<ParticleSystem>();
+    ps->main().playOnAwake = false;
+    ps->main().loop = false;
+    ps->main().duration = 0.2f;
+    ps->main().startLifetime = 1.5f;
+    // Pixels of a screen rectangle that are not black.
+    auto coloured = [](const Screenshot& shot, const Rect& r) {
+        return shot.CountNear(r, kBlack, 255) - shot.CountNear(r, kBlack, 60);
+    };
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            eng.Step(1.0f / 60);
+            frame->Draw();
+        }
+    };
+    const Rect whole{0, 0, 1080, 1920};
+    step(2);
+    EXPECT_EQ(frame->ui().confetti().pieceCount(), 0u) << "nothing before it plays";
+    EXPECT_EQ(coloured(Shoot(), whole), 0);
+
+    Random::InitState(7);
+    const float expected = Random::value();
+    Random::InitState(7);
+    ps->Play();
+    step(12);
+    EXPECT_GE(frame->ui().confetti().pieceCount(), static_cast<std::size_t>(CanvasConfetti::kBurst));
+    const Screenshot shot = Shoot();
+    EXPECT_GT(coloured(shot, ScreenRect({0, 300}, {1000, 900})), 30) << "pieces drawn around the effect";
+    EXPECT_EQ(coloured(shot, ScreenRect({0, -750}, {1080, 300})), 0) << "none far below it yet";
+    EXPECT_EQ(Random::value(), expected) << "the confetti draws from its own source";
+
+    // They fall and fade over their lifetime, and nothing stays behind.
+    step(150);
+    EXPECT_EQ(frame->ui().confetti().pieceCount(), 0u);
+    EXPECT_EQ(coloured(Shoot(), whole), 0);
+
+    // A hidden effect loses its pieces at once.
+    ps->Play();
+    step(5);
+    EXPECT_GT(frame->ui().confetti().pieceCount(), 0u);
+    fx->gameObject()->SetActive(false);
+    step(1);
+    EXPECT_EQ(frame->ui().confetti().pieceCount(), 0u);
 }
