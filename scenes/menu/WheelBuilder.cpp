@@ -121,7 +121,8 @@ void BuildRewardPanel(engine::RectTransform* frame, GameController* wheel, Lucky
     wheel->Claimx2Btn = x2->gameObject();
     wheel->SecondSpinBtns = second->gameObject();
 
-    auto* confetti = ui::Box("Confetti", panel, {10, 10}, {0, 120})->gameObject()->AddComponent<engine::ParticleSystem>();
+    // Beside the panel, not in it: the claim puts the panel away as the confetti starts.
+    auto* confetti = ui::Box("Confetti", frame, {10, 10}, {0, 120})->gameObject()->AddComponent<engine::ParticleSystem>();
     confetti->main().playOnAwake = false;
     confetti->main().loop = false;
     wheel->confetiEffect = confetti;

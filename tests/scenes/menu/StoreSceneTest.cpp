@@ -227,7 +227,9 @@ TEST_F(StoreSceneTest, ThePremiumSpinNeedsAnAdAndOpensTheSpecialWheel) {
     ASSERT_TRUE(RunUntil([&] { return wheel->WheelController->popupPanel->activeSelf(); }, 8));
     Tap(Child(wheel->WheelController->SecondSpinBtns.get(), "ClaimBtn"));
     EXPECT_GE(P1().Coins - coins, 500);
-    Run(3.2);
+    Run(0.2);
+    EXPECT_TRUE(wheel->WheelController->confetiEffect->isPlaying()) << "the confetti outlives the prize panel";
+    Run(3.0);
     EXPECT_FALSE(wheel->gameObject()->activeInHierarchy());
 }
 
