@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "GameWindow.h"
@@ -38,6 +39,7 @@ struct Size {
     int players;
     int matches, coins, cups;
 };
+void PrintTo(const Size& size, std::ostream* os) { *os << size.players << " entrants"; }
 
 using S = vq::GameModsSettings;
 const Size kSizes[] = {
