@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/window/LeakSuppressions.h"
 #include "match/controller/GameController.h"
 #include "menu/characters/ChooseCharacterItem.h"
 #include "menu/dailyhub/DailyEventItem.h"
