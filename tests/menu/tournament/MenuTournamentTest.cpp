@@ -453,6 +453,49 @@ TEST_F(TournamentPanelTest, ABetterScoreOfA16Or32TournamentIsKeptAndSavedWithout
     }
 }
 
+TEST_F(TournamentPanelTest, TheClaimedCupsGoToTheUsersRowOfAnActiveLeagueOnceAndAreSaved) {
+    struct Case {
+        int size;
+        int lostAt;  // the user's match number, from 0; -1 wins the final
+        bool leagueActive;
+        int cups;    // added to the user's row
+    };
+    const Case cases[] = {
+        {8, -1, true, 4}, {16, -1, true, 10}, {32, -1, true, 15}, {8, 2, true, 3}, {16, -1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " lost at " + std::to_string(c.lostAt) + (c.leagueActive ? "" : " no league"));
+        vq::Player& p = *port->player;
+        // The user's row stands second, behind a rival.
+        p.LeaguesData = std::make_shared<vq::LeaguesData>();
+        p.LeaguesData->IsLeagueActive = c.leagueActive;
+        vq::LeaguePlayer rival, me;
+        rival.Id = 4;
+        rival.Cups = 40;
+        me.Cups = 12;
+        p.LeaguesData->Players->push_back(rival);
+        p.LeaguesData->Players->push_back(me);
+        Build();
+        Enter(c.size);
+        const int matches = c.size == 8 ? 3 : c.size == 16 ? 4 : 5;
+        for (int m = 0; m < matches && (c.lostAt < 0 || m <= c.lostAt); ++m) {
+            ASSERT_TRUE(RunToMatch());
+            PlayMatch(m != c.lostAt);
+            Reload();
+        }
+        ASSERT_EQ(panel->screenId, 4);
+        ASSERT_TRUE(panel->HasPrizeToClaim());
+        const int cups = p.Cups, saves = port->saves;
+        panel->OnClaimBtnClick();
+        panel->OnClaimBtnClick();
+        const auto& rows = *p.LeaguesData->Players;
+        EXPECT_EQ(rows[1].Cups, 12 + c.cups);
+        EXPECT_EQ(rows[0].Cups, 40) << "a rival's row took the cups";
+        EXPECT_EQ(p.Cups, cups + panel->prizeCups);
+        EXPECT_EQ(port->saves, saves + 1) << "the claim is saved once";
+    }
+}
+
 TEST_F(TournamentPanelTest, ShortTablesStillMakeABracket) {
     // No names and only the four starting characters: every bot gets a name and a starting character.
     port->names.clear();

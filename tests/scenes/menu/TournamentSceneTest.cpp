@@ -1,7 +1,7 @@
-// Tournaments from the menu on the booted game, headless on the virtual clock: the tournament entry, the
-// ticket and the character bought with taps, the bracket's stages, each of the user's matches played in the
-// real match scene (the user's throws scripted, the computer opponent throwing for itself), the return to the
-// menu that resumes the bracket, and the result with its prize claimed once.
+// Tournaments from the menu on the booted game, headless on the virtual clock: the tournament entry and its
+// ticket (or the daily hub's event card) and the character bought with taps, the bracket's stages, each of the
+// user's matches played in the real match scene (the user's throws scripted, the computer opponent throwing for
+// itself), the return to the menu that resumes the bracket, and the result with its prize claimed once.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "engine/core/SceneManager.h"
 #include "match/controller/GameController.h"
 #include "menu/common/MenuHub.h"
+#include "menu/dailyhub/DailyEventItem.h"
+#include "menu/dailyhub/DailyMissionsPopup.h"
 #include "menu/tournament/MenuTournament.h"
 #include "menu/view/MenuView.h"
 #include "platform/ads/AdMediation.h"
@@ -120,7 +122,8 @@ TEST_F(TournamentSceneTest, ATournamentOfEachSizePlaysFromTheMenuToItsPrize) {
         int coins, cups;
     };
     Player& p1 = *MenuHub::Player1();
-    p1.Cups = 30;
+    // Past the trophies of the largest event.
+    p1.Cups = 45;
     p1.Coins = 2000;
     for (const Case& c : {Case{8, 300, 4}, Case{16, 300, 10}, Case{32, 400, 15}}) {
         SCOPED_TRACE(c.size);
@@ -136,8 +139,18 @@ TEST_F(TournamentSceneTest, ATournamentOfEachSizePlaysFromTheMenuToItsPrize) {
             EXPECT_EQ(p1.Coins, coins - 150);
             EXPECT_EQ(p1.TicketsCount, 1);
         } else {
-            // The daily events open the larger tournaments.
-            view->OpenTournamentPopup(c.size, false);
+            // The daily hub's event cards open the larger tournaments.
+            if (view->HeaderFooterElements->DailyMissionsInactiveBtn->activeInHierarchy())
+                Tap(view->HeaderFooterElements->DailyMissionsInactiveBtn.get());
+            eng.RunFor(0.2, Frame);
+            auto& daily = *view->DailyMissionsPopup->GetComponent<Daily::DailyMissionsPopup>();
+            if (daily.StartPopup->activeInHierarchy()) Tap(Child(daily.StartPopup.get(), "OkBtn"));
+            const auto type = c.size == 16 ? DailyEventsType::Tournament16 : DailyEventsType::Tournament32;
+            Daily::DailyEventItem* event = nullptr;
+            for (auto& card : daily.Events)
+                if (card->eventType() == type) event = card.get();
+            ASSERT_NE(event, nullptr) << "no event card of " << c.size;
+            Tap(Child(event->gameObject(), "PlayBtn"));
         }
         ASSERT_EQ(Panel().screenId, 1);
         ChooseCharacterItem& card = *Panel().ChooseCharacterItems[2];
