@@ -38,6 +38,8 @@ std::vector<Screen> DailyHubScreens();
 std::vector<Screen> StoreScreens();
 /// The weekly league's and the trophy room's screens, from the menu (LeagueScreens.cpp).
 std::vector<Screen> LeagueScreens();
+/// The daily challenge's popup after its first miss, and a prize won (DailyChallengeScreens.cpp).
+std::vector<Screen> DailyChallengeScreens();
 
 struct Visit {
     std::string screen;

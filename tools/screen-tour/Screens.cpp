@@ -816,6 +816,8 @@ const std::vector<Screen>& Screens() {
         std::vector<Screen> more = group();
         all.insert(all.end(), more.begin(), more.end());
     }
+    // The daily challenge's later states follow its first miss.
+    all = WithAfter("daily-challenge-first-miss", DailyChallengeScreens(), std::move(all));
     // The first start's tutorial match comes after the name entry.
     return WithAfter("name-entry", TutorialScreens(), std::move(all));
     }();

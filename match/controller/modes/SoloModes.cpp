@@ -71,6 +71,8 @@ void DailyChallengeMode::Play() {
     c.isTimerEnabled = true;
     View().SetDailyChallengeHole();
     m.Player(0).SetBallsLeft(1);
+    // The ball handed out starts with its two cleaner passes, whatever the last try left of them.
+    if (c.ball) c.ball->Counter = 2;
     c.firstPressPos = engine::Vector3::zero();
     c.isWaitState = false;
     if (c.ball) c.ApplyBallTheme(c.ball.get(), 0);

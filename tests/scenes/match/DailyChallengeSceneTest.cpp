@@ -127,8 +127,15 @@ TEST_F(DailyChallengeSceneTest, AMissThenTheAdsSecondTryHitsAndPaysOnce) {
     EXPECT_TRUE(Shown(popup->BtnPlay));
     EXPECT_FALSE(Shown(popup->BtnClose));
 
+    // The first try's ball had a pass over the cleaner left: the ball handed out for the second has both again,
+    // and the press of a touch begun before the play does not count as a swipe's start.
+    ASSERT_NE(s.controller->ball, nullptr);
+    s.controller->ball->Counter = 1;
+    s.controller->firstPressPos = engine::Vector3(300, 200, 0);
     Tap(popup->BtnPlay);
     EXPECT_EQ(Model().Player(0).BallsLeft(), 1);
+    EXPECT_EQ(s.controller->ball->Counter, 2);
+    EXPECT_EQ(s.controller->firstPressPos, engine::Vector3::zero());
     ThrowAt(Target());
     EXPECT_EQ(Model().DailyChallageTrys, 2);
     EXPECT_EQ(popup->state(), DailyChallengePopup::Won);
