@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kTakeTheShot = "Take the shot to the target and win a prize!";
 constexpr const char* kBetterLuck = "Better luck next time!";
+/// The close button's x beside the watch-ad button (alone, it stands in the middle).
+constexpr float kCloseBesideAd = -190.0f;
 
 void SetShown(const engine::Ref<GameObject>& object, bool shown) {
     if (GameObject* go = object.get()) go->SetActive(shown);
@@ -32,7 +34,7 @@ void DailyChallengePopup::Init(int id, int win) {
     isShowAdBtn = id == FirstMiss;
     SetShown(BtnPlay, play);
     SetShown(BtnClose, !play);
-    SetShown(BtnWatchAdd, isShowAdBtn && !adPending_ && Services().IsRewardedAdLoaded());
+    ShowWatchAd(isShowAdBtn && !adPending_ && Services().IsRewardedAdLoaded());
     std::string text = play ? kTakeTheShot : kBetterLuck;
     if (id == Won) text = "You Win " + std::to_string(win) + " Coins!";
     if (engine::Text* t = Text.get()) t->SetText(text);
@@ -44,7 +46,7 @@ void DailyChallengePopup::WatchAds() {
     if (state_ != FirstMiss || adPending_ || !Services().IsRewardedAdLoaded()) return;
     adPending_ = true;
     isShowAdBtn = false;
-    SetShown(BtnWatchAdd, false);
+    ShowWatchAd(false);
     engine::Ref<DailyChallengePopup> self(this);
     // A failed show answers nothing: the popup stays at the first miss with its close button.
     Services().ShowRewardedAd(
@@ -61,7 +63,14 @@ void DailyChallengePopup::OnAdWatched() {
 }
 
 void DailyChallengePopup::OnAdLoaded(bool isLoaded) {
-    if (isShowAdBtn && !adPending_) SetShown(BtnWatchAdd, isLoaded);
+    if (isShowAdBtn && !adPending_) ShowWatchAd(isLoaded);
+}
+
+void DailyChallengePopup::ShowWatchAd(bool shown) {
+    SetShown(BtnWatchAdd, shown);
+    if (GameObject* close = BtnClose.get())
+        if (RectTransform* r = RectTransform::Of(close))
+            r->SetAnchoredPosition({shown ? kCloseBesideAd : 0.0f, r->anchoredPosition().y});
 }
 
 void DailyChallengePopup::Open(int id, int win) {
@@ -102,7 +111,7 @@ DailyChallengePopup* BuildDailyChallengePopup(RectTransform* parent) {
     popup->Text = UiParts::Label("Text", root, {840, 200}, {0, 10}, 44, kTakeTheShot);
     popup->BtnPlay = UiParts::Button("BtnPlay", root, {320, 110}, {0, -230}, Color(0.1f, 0.46f, 0.16f, 1), "PLAY")
                          ->gameObject();
-    popup->BtnClose = UiParts::Button("BtnClose", root, {320, 110}, {-190, -230}, Color(0.8f, 0.25f, 0.2f, 1), "CLOSE")
+    popup->BtnClose = UiParts::Button("BtnClose", root, {320, 110}, {kCloseBesideAd, -230}, Color(0.8f, 0.25f, 0.2f, 1), "CLOSE")
                           ->gameObject();
     // A deep orange: white letters stay readable on it.
     popup->BtnWatchAdd =

@@ -48,6 +48,8 @@ private:
     ResultServices& Services() { return services ? *services : fallback_; }
     void OnAdWatched();
     void OnAdLoaded(bool isLoaded);
+    /// Shows the watch-ad button or not; the close button stands beside it, or alone in the middle.
+    void ShowWatchAd(bool shown);
 
     int state_ = -1;
     /// A rewarded ad is showing for this popup.

@@ -8,6 +8,7 @@
 #include "app/shell/ApplicationController.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "match_view/results/DailyChallengePopup.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/time/DateTime.h"
@@ -39,6 +40,7 @@ protected:
     vq::GameModel& Model() const { return *s.controller->gameModel; }
     int Target() const { return Model().DailyChallangeWinHoleId; }
     std::string Text() const { return popup->Text->text(); }
+    float CloseX() const { return engine::RectTransform::Of(popup->BtnClose.get())->anchoredPosition().x; }
     bool Shown(const engine::Ref<engine::GameObject>& b) const { return b && b->activeInHierarchy(); }
     /// Presses a button of the popup through the pointer once it has grown.
     void Tap(const engine::Ref<engine::GameObject>& b) {
@@ -95,6 +97,7 @@ TEST_F(DailyChallengeSceneTest, AHitOnTheFirstTryPaysOnCloseOnlyOnce) {
     EXPECT_TRUE(Shown(popup->BtnClose));
     EXPECT_FALSE(Shown(popup->BtnPlay));
     EXPECT_FALSE(Shown(popup->BtnWatchAdd));
+    EXPECT_EQ(CloseX(), 0.0f) << "alone, the close button stands in the middle";
     EXPECT_EQ(hub->Player1->Coins, coinsBefore);  // paid on close only
 
     // Close pressed twice before the menu loads pays once.
@@ -117,6 +120,7 @@ TEST_F(DailyChallengeSceneTest, AMissThenTheAdsSecondTryHitsAndPaysOnce) {
     EXPECT_TRUE(Shown(popup->BtnClose));
     EXPECT_FALSE(Shown(popup->BtnPlay));
     ASSERT_TRUE(Shown(popup->BtnWatchAdd));
+    EXPECT_LT(CloseX(), -100.0f) << "beside the watch-ad button";
 
     Tap(popup->BtnWatchAdd);
     ASSERT_TRUE(eng.RunUntil([&] { return popup->state() == DailyChallengePopup::SecondTry; }, 10.0, Frame));
