@@ -24,6 +24,7 @@
 #include "framework/observable/Observable.h"
 #include "match/controller/MatchView.h"
 #include "match/hub/MatchHub.h"
+#include "match/magic/MagicView.h"
 #include "match/services/MatchServices.h"
 #include "match_view/options/GameOptions.h"
 #include "match_view/player/PlayerView.h"
@@ -110,6 +111,9 @@ public:
     /// The magics' part of the screen: the clips it loads at the intro and releases when the scene is left.
     std::function<void()> onLoadMagicAnimations;
     std::function<void()> onReleaseMagicAnimations;
+    /// The magics' part of the screen, which also draws the battle royale's sharks, storm and rain (the effects of
+    /// the attack magics of the same names); set by it and cleared when it goes, none without it.
+    MagicView* magicEffects = nullptr;
     std::function<void()> onOpenRematchPopup;
     std::function<void()> onShowRematchWaiting;
     /// The daily challenge's popup: opens in a state with the coins won, and closes.
@@ -203,6 +207,10 @@ public:
     void SetBattleRoyaleRedLine() override;
     void OnBattleRoyaleRanked() override;
     void SetCobraBlock(bool shown) override;
+    void StartSharkAttack() override;
+    void ClearSharkAttack() override;
+    void SetStormEffect(bool playing) override;
+    void SetRainEffect(bool playing) override;
     void BattleRoyalePopupFirstOpen(bool isActive) override;
     void BattleRoyalePopupPrepare() override;
     void BattleRoyalePopupSecondOpen(bool isActive) override;

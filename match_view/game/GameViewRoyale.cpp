@@ -1,4 +1,5 @@
-// The match view's battle-royale hooks: each goes to the battle royale's part of the screen.
+// The match view's battle-royale hooks: each goes to the battle royale's part of the screen, but the hazards
+// (sharks, storm, rain), which are the attack magics' own effects and go to the magics' part.
 
 #include "match_view/game/GameView.h"
 #include "match/models/GameModel.h"
@@ -44,6 +45,22 @@ void GameView::OnBattleRoyaleRanked() {
 
 void GameView::SetCobraBlock(bool shown) {
     if (BattleRoyaleView* screen = BattleRoyaleScreen.get()) screen->SetCobraBlock(shown);
+}
+
+void GameView::StartSharkAttack() {
+    if (magicEffects) magicEffects->SetSharkAttack(true);
+}
+
+void GameView::ClearSharkAttack() {
+    if (magicEffects) magicEffects->SetSharkAttack(false);
+}
+
+void GameView::SetStormEffect(bool playing) {
+    if (magicEffects) magicEffects->SetEffect(MagicView::Effect::Storm, playing);
+}
+
+void GameView::SetRainEffect(bool playing) {
+    if (magicEffects) magicEffects->SetEffect(MagicView::Effect::Rain, playing);
 }
 
 void GameView::BattleRoyalePopupFirstOpen(bool isActive) {

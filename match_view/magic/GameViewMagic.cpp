@@ -62,6 +62,7 @@ void GameViewMagic::Bind(GameView& view) {
         v->onReleaseMagicAnimations = [self = engine::Ref<GameViewMagic>(this)] {
             if (GameViewMagic* m = self.get()) m->UnloadPreviousLoadAnimation();
         };
+        v->magicEffects = this;
     }
 }
 
@@ -69,6 +70,7 @@ void GameViewMagic::OnDestroy() {
     if (GameView* v = gameView.get()) {
         v->onLoadMagicAnimations = nullptr;
         v->onReleaseMagicAnimations = nullptr;
+        if (v->magicEffects == this) v->magicEffects = nullptr;
     }
 }
 

@@ -112,7 +112,8 @@ public:
     /// Takes the loaded clips out of the override table.
     void UnloadPreviousLoadAnimation();
 
-    /// Shows the magics on this match screen, which loads and releases the clips through it.
+    /// Shows the magics on this match screen, which loads and releases the clips through it and draws the battle
+    /// royale's hazards with these effects.
     void Bind(GameView& view);
     void OnDestroy() override;
 

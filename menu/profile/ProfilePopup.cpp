@@ -204,12 +204,13 @@ void ProfilePopup::ShowOtherPlayer(const std::string& playerId, const std::strin
     std::optional<PublicProfile> player = PublicStats::Read(json, &problem);
     showCustomPlayer = true;
     OnPanelBtnClick(0);
-    if (!PlayerStatsPopup) return;
     if (!player) {
-        PlayerStatsPopup->ShowDamaged(false, playerId, problem);
+        if (PlayerStatsPopup) PlayerStatsPopup->ShowDamaged(false, playerId, problem);
+        // Nothing of a damaged record is shown: an empty room, never the trophies shown before it.
+        if (ShowTrophyRoom) ShowTrophyRoom(PublicProfile(), false, playerId);
         return;
     }
-    PlayerStatsPopup->Show(*player, false, playerId);
+    if (PlayerStatsPopup) PlayerStatsPopup->Show(*player, false, playerId);
     if (ShowTrophyRoom) ShowTrophyRoom(*player, false, playerId);
 }
 

@@ -27,10 +27,7 @@ void TrophyRoomPopup::Wire() {
         if (item) item->ShowInfo.Add(this, &TrophyRoomPopup::OnShowInfo);
 }
 
-void TrophyRoomPopup::OnEnable() {
-    Wire();
-    if (UserProfile) Show(UserProfile(), true, "");
-}
+void TrophyRoomPopup::OnEnable() { Wire(); }
 
 void TrophyRoomPopup::OnDestroy() {
     if (!wired_) return;

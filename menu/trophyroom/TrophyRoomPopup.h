@@ -1,10 +1,10 @@
 #pragma once
 // The trophy room: the 45 trophies of a profile, the user's own or another player's, and the detail popup of
-// the one tapped. Another player's list comes from the backend: each view takes the entry of its own trophy
+// the one tapped. It shows the last profile it was given, also when it comes into view again: whose that is
+// is its caller's to say (the Profile tab's, by the statistics it shows). Another player's list comes from the backend: each view takes the entry of its own trophy
 // (matched by type and number), so a short, long or shuffled list shows what it holds and nothing else, with
 // the thresholds of the game's own trophy table.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +30,6 @@ public:
     engine::Ref<engine::Text> PopupText;
     /// The profile shown.
     PublicProfile player;
-    /// The user's own profile, shown each time the room comes into view (set by the scene; may be empty).
-    std::function<PublicProfile()> UserProfile;
 
     /// Shows that profile's trophies.
     void Show(const PublicProfile& shown, bool currentPlayer, const std::string& playerId);

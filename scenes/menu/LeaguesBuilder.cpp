@@ -12,7 +12,6 @@
 #include "menu/leagues/LeaguesPopup.h"
 #include "menu/trophyroom/TrophyRoomPopup.h"
 #include "app/records/TrophyTable.h"
-#include "menu/common/MenuHub.h"
 #include "scenes/menu/Bindings.h"
 #include "scenes/menu/MenuSceneParts.h"
 #include "scenes/menu/MenuUi.h"
@@ -264,11 +263,6 @@ TrophyRoomPopup* BuildTrophyRoom(engine::RectTransform* parent, engine::RectTran
     room->ClosePopupBtn = ui::Button("ClosePopupBtn", more, {300, 100}, {0, -160}, "CLOSE", c::Green,
                                      Call(room, &TrophyRoomPopup::OnClosePopup), room)
                               ->gameObject();
-    // The user's own room whenever it comes into view; another player's is shown by its caller.
-    room->UserProfile = [] {
-        Player* p = MenuHub::Player1();
-        return p ? PublicProfile(*p) : PublicProfile();
-    };
     return room;
 }
 

@@ -61,8 +61,7 @@ std::vector<ChooseCharacterItem*> BuildCharacterGrid(engine::RectTransform* pare
 HeaderFooterElements* BuildFrame(engine::RectTransform* root, engine::RectTransform** home);
 /// The Leagues tab's window (hidden) with its table, divisions, countdown and result popups, under `root`.
 engine::GameObject* BuildLeagues(engine::RectTransform* root, HeaderFooterElements* frame);
-/// The trophy room under `parent` and its detail popups under `popups`; it shows the user's trophies whenever
-/// it comes into view.
+/// The trophy room under `parent` and its detail popups under `popups`; its caller says whose trophies it shows.
 TrophyRoomPopup* BuildTrophyRoom(engine::RectTransform* parent, engine::RectTransform* popups);
 /// The Profile tab's window (hidden) under `root`: statistics with the trophy room, emotes, balls and leaderboards.
 engine::GameObject* BuildProfile(engine::RectTransform* root, HeaderFooterElements* frame);

@@ -330,9 +330,13 @@ TEST_F(DesktopGameTest, PlaysABattleRoyaleWithSwipesToItsPodium) {
         }
     EXPECT_GT(bright, 50) << "the rows' frames and labels are not drawn";
 
-    // Swipes aimed at the 100-point holes until the podium popup opens.
+    // Swipes aimed at the 100-point holes until the podium popup opens; the rain of round 4's last 20 s is
+    // drawn then and only then.
+    auto* magic = game.engine().FindFirstActive<vq::GameViewMagic>();
+    ASSERT_NE(magic, nullptr);
+    const engine::Ref<GameObject> rain = magic->Effects[static_cast<std::size_t>(vq::MagicView::Effect::Rain)];
     int throws = 0, k = 0;
-    bool sawCountdown = false;
+    bool sawCountdown = false, rained = false, rainedElsewhere = false;
     engine::Ref<vq::EndGamePopupBattleRoyale> podium;
     ASSERT_TRUE(game.RunUntil(
         [&] {
@@ -340,6 +344,11 @@ TEST_F(DesktopGameTest, PlaysABattleRoyaleWithSwipesToItsPodium) {
             if (podium) return true;
             if (Label("GET READY...")) sawCountdown = true;
             vq::GameController* c = game.engine().FindFirstActive<vq::GameController>();
+            if (c && c->gameModel && rain && rain->activeInHierarchy()) {
+                if (!rained) game.Keep(game.front().TakeScreenshot(), "battle-royale-rain");
+                rained = true;
+                rainedElsewhere |= c->gameModel->Round() != 4 || c->timer >= 21 || c->gameModel->IsGameFinished;
+            }
             if (!c || !c->gameModel || c->gameModel->IsGameFinished || c->isWaitState || !c->ball || c->ball->IsMoving ||
                 !c->balls.empty())
                 return false;
@@ -357,7 +366,10 @@ TEST_F(DesktopGameTest, PlaysABattleRoyaleWithSwipesToItsPodium) {
     EXPECT_GE(eliminated, 2) << "rows went out after round 1";
     if (!hub->BattleRoyale.Players->front()->IsEliminated) {
         EXPECT_TRUE(sawCountdown) << "round 4's countdown showed";
+        EXPECT_TRUE(rained) << "round 4's rain is drawn";
     }
+    EXPECT_FALSE(rainedElsewhere) << "rain drawn outside round 4's last 20 s";
+    EXPECT_FALSE(rain && rain->activeInHierarchy()) << "the rain stops with the battle royale";
 
     GameObject* close = nullptr;
     ASSERT_TRUE(game.RunUntil(

@@ -433,9 +433,10 @@ const std::vector<Screen>& Screens() {
          }},
         {"battle-royale-round-2",
          [](Tour& t) {
-             // The rows that went out after round 1 are stamped; the round's announcement is over.
+             // The rows that went out after round 1 are stamped; the round's announcement and turn banner are
+             // over, and the sharks come up in the holes.
              if (std::string e = PlayAimed(t, [&] { return InRound(t, 2); }, 120); !e.empty()) return e;
-             t.Settle(1.5);
+             t.Settle(2.6);
              return Need(t.Object("Eliminated") != nullptr, "no stamped row after round 1");
          }},
         {"battle-royale-countdown",

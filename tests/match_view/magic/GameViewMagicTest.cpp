@@ -103,6 +103,47 @@ TEST_F(GameViewMagicTest, TheAttackEffectsShowAndHide) {
     EXPECT_EQ(HoleViewAt(5)->Carrot.get(), nullptr) << "carrots stand in holes 0 to 3";
 }
 
+TEST_F(GameViewMagicTest, TheBattleRoyalesHazardsCalledOnTheMatchViewDrawTheMagicsEffects) {
+    using E = vq::MagicView::Effect;
+    vq::MatchView& screen = *view;
+    auto shown = [&](E e) { return magic->Effects[static_cast<std::size_t>(e)]->activeSelf(); };
+    struct Case {
+        const char* name;
+        E effect;
+        void (vq::MatchView::*set)(bool);
+    };
+    for (const Case& k : {Case{"storm", E::Storm, &vq::MatchView::SetStormEffect}, Case{"rain", E::Rain, &vq::MatchView::SetRainEffect}}) {
+        SCOPED_TRACE(k.name);
+        (screen.*k.set)(true);
+        EXPECT_TRUE(shown(k.effect));
+        for (E other : {E::Rain, E::Storm, E::Snow, E::PrimalSlam})
+            if (other != k.effect) EXPECT_FALSE(shown(other));
+        (screen.*k.set)(false);
+        EXPECT_FALSE(shown(k.effect));
+    }
+
+    screen.StartSharkAttack();
+    EXPECT_TRUE(magic->isSharkAttackActive);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(HoleViewAt(i)->Shark->activeSelf()) << i;
+    RunSeconds(3);
+    screen.ClearSharkAttack();
+    RunSeconds(2.1);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(HoleViewAt(i)->Shark->activeSelf()) << i;
+        EXPECT_FALSE(HoleViewAt(i)->IsSharkMoving) << i;
+    }
+
+    // Once the magics' part is gone the hooks draw nothing and touch nothing of it.
+    engine::Object::Destroy(magic->gameObject());
+    Frames(1);
+    EXPECT_EQ(view->magicEffects, nullptr);
+    screen.StartSharkAttack();
+    screen.SetRainEffect(true);
+    screen.SetStormEffect(true);
+    screen.ClearSharkAttack();
+    RunSeconds(1);
+}
+
 TEST_F(GameViewMagicTest, TheEclipseFadesInAndOutOverASecond) {
     auto alpha = [&] { return magic->Eclipse->GetComponent<engine::Image>()->color().a; };
     magic->SetEclipse(true);

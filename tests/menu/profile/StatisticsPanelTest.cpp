@@ -1,5 +1,6 @@
 // The statistics panel for the user (fresh, played, damaged) and for another player picked on a board: the
-// values, the ranks from the boards or the backend, late answers dropped, and a record that cannot be shown.
+// values, the ranks from the boards or the backend, late answers dropped, a record that cannot be shown, and
+// the trophy room told to show the trophies of whoever's statistics are shown.
 
 #include "ProfileFixture.h"
 
@@ -20,8 +21,9 @@ protected:
                 T(s.GamesWon),     T(s.GamesPlayed),     T(s.WorldRanking),   T(s.BattleRoyaleWon),
                 T(s.EventsWon),    T(s.WeeklyRanking)};
     }
-    static std::string PublicJson(const std::string& name, int wins, int games) {
+    static std::string PublicJson(const std::string& name, int wins, int games, int trophies = 0) {
         PublicProfile p;
+        if (trophies > 0) p.TrophyRoomData = NewList<TrophyRoomItem>({TrophyRoomItem(TrophyType::Emblem, 0, trophies, true, 1)});
         p.Name = name;
         p.Wins = wins;
         p.GamesPlayed = games;
@@ -188,6 +190,48 @@ TEST_F(StatisticsPanelTest, AMissingOrDamagedPublicProfile) {
     popup->OnPanelBtnClick(0);
     EXPECT_FALSE(Stats().ErrorLine->gameObject()->activeSelf());
     EXPECT_EQ(T(Stats().Name), "Tourist");
+}
+
+TEST_F(StatisticsPanelTest, TheTrophyRoomShowsTheTrophiesOfWhoeverTheStatisticsShow) {
+    /// Whose trophies the room was told to show, in order: the name, "user" for the user's own, and the count of
+    /// the first listed trophy ("no list" when there is none).
+    std::vector<std::string> shown;
+    popup->ShowTrophyRoom = [&](const PublicProfile& p, bool currentPlayer, const std::string&) {
+        const std::string trophies = p.TrophyRoomData && !p.TrophyRoomData->empty()
+                                         ? std::to_string(p.TrophyRoomData->front().Count)
+                                         : "no list";
+        shown.push_back((currentPlayer ? "user " : p.Name.value_or("nobody") + " ") + trophies);
+    };
+    port->player.TrophyRoomData = NewList<TrophyRoomItem>({TrophyRoomItem(TrophyType::Emblem, 0, 3, true, 1)});
+    popup->Init();
+    EXPECT_EQ(shown, (std::vector<std::string>{"user 3"}));
+
+    popup->OnPanelBtnClick(3);
+    popup->OnPlyerInfo(FakeProfilePort::Entry(1, "B", "Birch", 80));
+    port->AnswerProfile(0, PublicJson("Birch", 3, 10, 7));
+    ASSERT_EQ(T(Stats().Name), "Birch");
+    EXPECT_EQ(shown.back(), "Birch 7");
+    // The other panels and back: Birch's statistics stay, and so do Birch's trophies.
+    const std::size_t calls = shown.size();
+    for (int panel : {1, 2, 3, 0}) popup->OnPanelBtnClick(panel);
+    EXPECT_EQ(T(Stats().Name), "Birch");
+    EXPECT_EQ(shown.size(), calls) << "the room was told to show someone else";
+
+    // A damaged record: an empty room, neither Birch's trophies nor the user's.
+    popup->OnStatsPopupClose();
+    popup->OnPlyerInfo(FakeProfilePort::Entry(0, "A", "Alder", 90));
+    port->AnswerProfile(1, "{\"Name\":\"Alder\",\"GamesPlayed\":-1}");
+    ASSERT_TRUE(Stats().ErrorLine->gameObject()->activeSelf());
+    EXPECT_EQ(shown.back(), "nobody no list");
+    popup->OnPanelBtnClick(2);
+    popup->OnPanelBtnClick(0);
+    EXPECT_EQ(shown.back(), "nobody no list");
+
+    // The user's statistics again, the user's trophies with them.
+    popup->OnStatsPopupClose();
+    popup->OnPanelBtnClick(0);
+    EXPECT_EQ(T(Stats().Name), "Tourist");
+    EXPECT_EQ(shown.back(), "user 3");
 }
 
 }  // namespace

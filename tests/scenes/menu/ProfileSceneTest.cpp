@@ -1,14 +1,16 @@
 // The Profile tab and the settings panel in the menu scene on a backend file shared with other players (as
 // another game on the same file would be): the boards filled from the backend, a pressed row showing that
-// player's public statistics, a player who never saved any and one whose record is damaged, the ball chosen
-// for matches, and the name change accepted and refused by the backend's rule.
+// player's public statistics and trophies, a player who never saved any and one whose record is damaged, the
+// ball chosen for matches, and the name change accepted and refused by the backend's rule.
 
 #include <gtest/gtest.h>
 
 #include "MenuSceneFixture.h"
 #include "app/profile/PlayerJson.h"
+#include "app/records/TrophyTable.h"
 #include "menu/options/MenuOptions.h"
 #include "menu/profile/ProfilePopup.h"
+#include "menu/trophyroom/TrophyRoomPopup.h"
 #include "platform/backend/BackendConfig.h"
 #include "platform/backend/BackendOperation.h"
 #include "platform/backend/BackendStoreFactory.h"
@@ -43,8 +45,10 @@ protected:
         }
         return login.PlayerId;
     }
-    static std::string Statistics(const std::string& name, int wins, int games, int points) {
+    static std::string Statistics(const std::string& name, int wins, int games, int points,
+                                  List<TrophyRoomItem> trophies = nullptr) {
         PublicProfile p;
+        p.TrophyRoomData = trophies;
         p.Name = name;
         p.Wins = wins;
         p.GamesPlayed = games;
@@ -81,6 +85,28 @@ protected:
         ASSERT_TRUE(Shown(Header().ProfileWindow));
         TapNamed("RANKSInactiveBtn");
         Run(0.2);
+    }
+
+    /// The trophy table with one emblem won `count` times.
+    static List<TrophyRoomItem> EmblemWon(int id, int count) {
+        List<TrophyRoomItem> list = NewList<TrophyRoomItem>();
+        for (TrophyRoomItem e : TrophyTable::Create()) {
+            if (e.TrophyType == TrophyType::Emblem && e.Id == id) e.Count = count;
+            list->push_back(e);
+        }
+        return list;
+    }
+    /// The trophy room's view of an emblem.
+    TrophyItem& Emblem(int id) {
+        const auto table = TrophyTable::Create();
+        std::size_t at = 0;
+        while (at < table.size() && !(table[at].TrophyType == TrophyType::Emblem && table[at].Id == id)) ++at;
+        return *Header().ProfileWindow->GetComponentInChildren<TrophyRoomPopup>(true)->TrophyItems.at(at);
+    }
+    /// What the room shows of the emblem: its count badge, or "none" when not won.
+    std::string EmblemShown(int id) {
+        TrophyItem& item = Emblem(id);
+        return item.Achieved() && Shown(item.CountBg) ? item.Count->text() : "none";
     }
 
     std::shared_ptr<platform::BackendStore> store;
@@ -131,6 +157,42 @@ TEST_F(ProfileSceneTest, ARowOfAnotherPlayerShowsThatPlayersStatistics) {
     TapNamed("STATSInactiveBtn");
     EXPECT_EQ(Stats().Name->text(), "Tourist");
     EXPECT_FALSE(Shown(Stats().Bg));
+}
+
+TEST_F(ProfileSceneTest, AnotherPlayersStatisticsStandOverThatPlayersTrophiesNeverTheUsers) {
+    P1().TrophyRoomData = EmblemWon(2, 3);
+    OtherPlayer("birch-device", "Birch", 80, 30, Statistics("Birch", 9, 20, 1234, EmblemWon(2, 7)));
+    OtherPlayer("cedar-device", "Cedar", 70, 0, "");
+    OtherPlayer("damaged-device", "Dusk", 60, 0, "{\"Name\":\"Dusk\",\"GamesPlayed\":-1}");
+    OpenBoards();
+
+    TapRow("Birch");
+    ASSERT_TRUE(RunUntil([&] { return Stats().Name->text() == "Birch"; }, 5));
+    EXPECT_EQ(EmblemShown(2), "7");
+    // Another panel and back while Birch is shown: still Birch's statistics, and Birch's trophies under them.
+    for (const char* panel : {"BALLSInactiveBtn", "EMOTESInactiveBtn", "RANKSInactiveBtn"}) {
+        SCOPED_TRACE(panel);
+        TapNamed(panel);
+        TapNamed("STATSInactiveBtn");
+        EXPECT_EQ(Stats().Name->text(), "Birch");
+        EXPECT_EQ(EmblemShown(2), "7");
+    }
+
+    // Dusk's record is damaged: no trophies under the notice, neither Birch's nor the user's.
+    Tap(Child(Stats().Bg.get(), "CloseStatsBtn"));
+    TapRow("Dusk");
+    ASSERT_TRUE(RunUntil([&] { return Shown(Stats().ErrorLine->gameObject()); }, 5));
+    EXPECT_EQ(EmblemShown(2), "none");
+    TapNamed("BALLSInactiveBtn");
+    TapNamed("STATSInactiveBtn");
+    EXPECT_TRUE(Shown(Stats().ErrorLine->gameObject()));
+    EXPECT_EQ(EmblemShown(2), "none");
+
+    // The user's own statistics bring the user's trophies back.
+    Tap(Child(Stats().Bg.get(), "CloseStatsBtn"));
+    TapNamed("STATSInactiveBtn");
+    EXPECT_EQ(Stats().Name->text(), "Tourist");
+    EXPECT_EQ(EmblemShown(2), "3");
 }
 
 TEST_F(ProfileSceneTest, OfflineTheBoardsShowTheNoticeAndOnlineAgainTheRows) {
