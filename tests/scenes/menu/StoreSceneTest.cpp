@@ -100,7 +100,7 @@ TEST_F(StoreSceneTest, TheStoreTabOpensOnItsCoinsPanelWithEveryCard) {
     EXPECT_EQ(shownCards(), first);
 }
 
-TEST_F(StoreSceneTest, ABallBoughtWithThePointerIsPaidOnceAndThrownInTheNextMatch) {
+TEST_F(StoreSceneTest, ABallBoughtWithThePointerIsPaidOnceAndStaysSelectedWhenTheMenuIsBuiltAgain) {
     P1().Coins = 150;
     Open();
     BallsShopItem* card = ShowBall(3);
