@@ -69,6 +69,7 @@ Script FriendMode::TurnEnds(int& nextMover) {
         // The guest sends its totals and waits for the host's turn change; only the host changes the turn.
         if (Model().Player(0).IsHost) return Script::Go();
         SendTotals();
+        c.StartCoroutine(AwaitHostsTurnChange(turnChanges_));
         return Script::Stop();
     });
     // The host passes the turn on the friend's own count of its totals, not on this device's replay of the
@@ -96,6 +97,16 @@ Script FriendMode::TurnEnds(int& nextMover) {
 void FriendMode::SendTotals() {
     const PlayerModel& me = Model().Player(0);
     Services().SendMessage(ScoreMessage(me.Score(), me.SpecialPoints(), me.AttackPoints()));
+}
+
+engine::Routine FriendMode::AwaitHostsTurnChange(int turnChanges) {
+    co_await engine::WaitForSeconds{HostTurnChangeWaitSeconds};
+    if (turnChanges_ != turnChanges || Model().IsGameFinished) co_return;
+    // Without a word from the host the match would wait for ever: a lost connection ends it as a surrender.
+    engine::Debug::LogWarning("No turn change came from the host in " +
+                              std::to_string(static_cast<int>(HostTurnChangeWaitSeconds)) +
+                              " s: its game is taken to be gone");
+    OnSurrenderMessage();
 }
 
 void FriendMode::ApplyFriendTotals(const ScoreMessage& message) {
@@ -241,6 +252,7 @@ void FriendMode::OnScore(const ScoreMessage& message) {
 void FriendMode::OnChangeTurn(const ChangeTurnMessage& message) {
     if (Model().IsGameFinished) return;
     if (Model().Player(0).IsHost) return Drop("changeTurn", "this side hosts and passes the turns itself");
+    ++turnChanges_;
     // The host's totals came just before: they hold over this device's replay of the host's throws.
     if (friendTotals_) ApplyFriendTotals(*friendTotals_);
     c.changeTurn = true;

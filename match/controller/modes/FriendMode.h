@@ -25,6 +25,9 @@ public:
     /// Seconds the host waits, past the pause after a turn, for the friend's totals of that turn (longer than a
     /// ball may run) before it passes the turn on its own count.
     static constexpr float FriendTotalsWaitSeconds = 15.0f;
+    /// Seconds the guest waits, after it sent a turn's totals, for the host's turn change before it takes the
+    /// host's game as gone and wins, as after a surrender (the host passes the turn well within this).
+    static constexpr float HostTurnChangeWaitSeconds = 30.0f;
 
     explicit FriendMode(GameController& controller) : MatchMode(controller) {}
 
@@ -77,6 +80,8 @@ private:
     void SendReady();
     /// This side's totals to the friend.
     void SendTotals();
+    /// On the guest: a host that has not passed the turn (`turnChanges` changes so far) in time is gone.
+    engine::Routine AwaitHostsTurnChange(int turnChanges);
     /// The friend's totals on side 1.
     void ApplyFriendTotals(const ScoreMessage& message);
     /// Sends "ready" again while the friend's has not come.
@@ -97,6 +102,8 @@ private:
     bool friendRefused_ = false;
     /// The friend's "ready" that came after the intro had started was answered.
     bool readyAnswered_ = false;
+    /// Turn changes taken from the host.
+    int turnChanges_ = 0;
     std::deque<ShootMessage> queuedThrows_;
     /// The friend's totals received in this turn.
     std::optional<ScoreMessage> friendTotals_;

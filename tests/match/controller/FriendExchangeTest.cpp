@@ -126,6 +126,37 @@ TEST_F(FriendExchangeTest, TheGuestSendsItsTotalsButNeverATurnChange) {
     EXPECT_EQ(services.MessageNames(), expected);
 }
 
+TEST_F(FriendExchangeTest, AGuestWhoseHostFallsSilentAfterItsTotalsWinsAsAfterASurrender) {
+    // The guest's turn ends and its totals go; the host's game is gone (no "surrender" ever came).
+    auto guestsTurnEnds = [this] {
+        Begin(false);
+        FriendsTurn();
+        model().ChangeTurnById(0);
+        Frames(1);
+        services.messages.clear();
+        for (int i = 0; i < 7; ++i) PlayBall(3);
+        RunSeconds(10);
+        ASSERT_EQ(services.MessageNames().back(), "score");
+    };
+    guestsTurnEnds();
+    log.Clear();
+    RunSeconds(vq::FriendMode::HostTurnChangeWaitSeconds - 8);
+    EXPECT_FALSE(model().IsGameFinished) << "the host may still be deciding";
+    RunSeconds(3);
+    EXPECT_TRUE(model().IsGameFinished);
+    EXPECT_TRUE(side(0).IsWin);
+    EXPECT_EQ(view.surrenderNotices, 1);
+    EXPECT_TRUE(log.Contains("No turn change came from the host"));
+
+    // The host's turn change in time keeps the match going.
+    guestsTurnEnds();
+    RunSeconds(10);
+    in().ChangeTurn(vq::ChangeTurnMessage(1));
+    RunSeconds(15);
+    EXPECT_FALSE(model().IsGameFinished);
+    EXPECT_FALSE(side(0).IsWin);
+}
+
 // Received -----------------------------------------------------------------------------------------------
 
 TEST_F(FriendExchangeTest, ReadyStartsTheIntroOnceBothAreKnown) {
