@@ -44,6 +44,16 @@ protected:
         model().ChangeTurnById(1);
         Frames(1);
     }
+    /// On the guest: its own turn thrown with seven balls, and the seconds after it in which its totals go.
+    void GuestThrowsItsTurn() {
+        Begin(false);
+        FriendsTurn();
+        model().ChangeTurnById(0);
+        Frames(1);
+        services.messages.clear();
+        for (int i = 0; i < 7; ++i) PlayBall(3);
+        RunSeconds(10);
+    }
     static vq::ShootMessage Shoot(float x, float y, float z, int id = 1) { return vq::ShootMessage(id, true, {x, y, z}); }
     bool Dropped(const std::string& kind) { return log.Contains("The friend's \"" + kind + "\" was dropped"); }
 
@@ -114,13 +124,7 @@ TEST_F(FriendExchangeTest, MessagesSentByThisDevice) {
 }
 
 TEST_F(FriendExchangeTest, TheGuestSendsItsTotalsButNeverATurnChange) {
-    Begin(false);
-    FriendsTurn();
-    model().ChangeTurnById(0);
-    Frames(1);
-    services.messages.clear();
-    for (int i = 0; i < 7; ++i) PlayBall(3);
-    RunSeconds(10);
+    GuestThrowsItsTurn();
     std::vector<std::string> expected(7, "shoot");
     expected.push_back("score");
     EXPECT_EQ(services.MessageNames(), expected);
@@ -128,17 +132,8 @@ TEST_F(FriendExchangeTest, TheGuestSendsItsTotalsButNeverATurnChange) {
 
 TEST_F(FriendExchangeTest, AGuestWhoseHostFallsSilentAfterItsTotalsWinsAsAfterASurrender) {
     // The guest's turn ends and its totals go; the host's game is gone (no "surrender" ever came).
-    auto guestsTurnEnds = [this] {
-        Begin(false);
-        FriendsTurn();
-        model().ChangeTurnById(0);
-        Frames(1);
-        services.messages.clear();
-        for (int i = 0; i < 7; ++i) PlayBall(3);
-        RunSeconds(10);
-        ASSERT_EQ(services.MessageNames().back(), "score");
-    };
-    guestsTurnEnds();
+    GuestThrowsItsTurn();
+    ASSERT_EQ(services.MessageNames().back(), "score");
     log.Clear();
     RunSeconds(vq::FriendMode::HostTurnChangeWaitSeconds - 8);
     EXPECT_FALSE(model().IsGameFinished) << "the host may still be deciding";
@@ -149,7 +144,7 @@ TEST_F(FriendExchangeTest, AGuestWhoseHostFallsSilentAfterItsTotalsWinsAsAfterAS
     EXPECT_TRUE(log.Contains("No turn change came from the host"));
 
     // The host's turn change in time keeps the match going.
-    guestsTurnEnds();
+    GuestThrowsItsTurn();
     RunSeconds(10);
     in().ChangeTurn(vq::ChangeTurnMessage(1));
     RunSeconds(15);
