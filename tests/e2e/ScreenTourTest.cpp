@@ -7,6 +7,7 @@
 
 #include "ScreenTour.h"
 #include "engine/core/Debug.h"
+#include "engine/window/LeakSuppressions.h"
 
 namespace {
 
