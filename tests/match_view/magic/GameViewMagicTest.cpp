@@ -112,12 +112,16 @@ TEST_F(GameViewMagicTest, TheBattleRoyalesHazardsCalledOnTheMatchViewDrawTheMagi
         E effect;
         void (vq::MatchView::*set)(bool);
     };
-    for (const Case& k : {Case{"storm", E::Storm, &vq::MatchView::SetStormEffect}, Case{"rain", E::Rain, &vq::MatchView::SetRainEffect}}) {
+    for (const Case& k : {Case{"storm", E::Storm, &vq::MatchView::SetStormEffect},
+                          Case{"rain", E::Rain, &vq::MatchView::SetRainEffect}}) {
         SCOPED_TRACE(k.name);
         (screen.*k.set)(true);
         EXPECT_TRUE(shown(k.effect));
-        for (E other : {E::Rain, E::Storm, E::Snow, E::PrimalSlam})
-            if (other != k.effect) EXPECT_FALSE(shown(other));
+        for (E other : {E::Rain, E::Storm, E::Snow, E::PrimalSlam}) {
+            if (other != k.effect) {
+                EXPECT_FALSE(shown(other));
+            }
+        }
         (screen.*k.set)(false);
         EXPECT_FALSE(shown(k.effect));
     }
