@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "GameWindow.h"
+#include "MenuWindowTest.h"
 #include "app/shell/ApplicationController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -25,36 +25,8 @@ using namespace engine;
 
 namespace {
 
-class DailyChallengeWindowTest : public ::testing::Test {
+class DailyChallengeWindowTest : public vq::e2e::MenuWindowTest<> {
 protected:
-    void SetUp() override {
-        if (!game.available()) GTEST_SKIP() << "end-to-end window test skipped: " << game.why();
-        Debug::SetStderrEnabled(false);
-        game.Open();
-        game.Boot();
-        ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "Menu"; }, 30))
-            << "the menu was not reached";
-        game.RunFor(1.5);
-        hub = vq::ApplicationController::Instance();
-        ASSERT_TRUE(hub && hub->Player1);
-    }
-    void TearDown() override {
-        game.Close();
-        Debug::SetStderrEnabled(true);
-    }
-
-    Text* Label(const std::string& text) {
-        for (Text* t : game.engine().FindAllActive<Text>())
-            if (t->enabled() && t->text() == text) return t;
-        return nullptr;
-    }
-    void TapOn(const GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        ASSERT_TRUE(go->activeInHierarchy()) << go->name << " is hidden";
-        auto* rect = RectTransform::Of(go);
-        ASSERT_NE(rect, nullptr) << go->name;
-        game.Tap(RectTransformUtility::ScreenRect(rect).center());
-    }
     vq::daily::DailyChallengeMenuButton* MenuButton() {
         return game.engine().FindFirstActive<vq::daily::DailyChallengeMenuButton>();
     }
@@ -132,10 +104,6 @@ protected:
         game.Keep(game.front().TakeScreenshot(), "daily-challenge-menu-after");
         EXPECT_NE(Label("PLAY 1V1"), nullptr);
     }
-
-    vq::e2e::GameWindow game;
-    LogCapture log;
-    vq::ApplicationController* hub = nullptr;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "GameWindow.h"
+#include "MenuWindowTest.h"
 #include "app/profile/LeaguesData.h"
 #include "app/profile/ProfileStore.h"
 #include "app/records/GameModsSettings.h"
@@ -49,38 +49,13 @@ const Size kSizes[] = {
     {32, 5, S::Tournament32FirstPlaceCoinsPrize, S::Tournament32FirstPlaceCupsPrize},
 };
 
-class TournamentWindowTest : public ::testing::TestWithParam<Size> {
+class TournamentWindowTest : public vq::e2e::MenuWindowTest<::testing::TestWithParam<Size>> {
 protected:
-    void SetUp() override {
-        if (!game.available()) GTEST_SKIP() << "tournament window test skipped: " << game.why();
-        Debug::SetStderrEnabled(false);
-        game.Open();
-        game.Boot();
-        ASSERT_TRUE(game.RunUntil([&] { return game.engine().activeSceneName() == "Menu"; }, 30)) << "no menu";
-        game.RunFor(1.5);
-        hub = vq::ApplicationController::Instance();
-        ASSERT_TRUE(hub && hub->Player1);
-    }
-    void TearDown() override {
-        game.Close();
-        Debug::SetStderrEnabled(true);
-    }
-
-    Text* Label(const std::string& text) {
-        for (Text* t : game.engine().FindAllActive<Text>())
-            if (t->enabled() && t->visibleText() == text) return t;
-        return nullptr;
-    }
-    void Tap(GameObject* target) {
-        ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(target->activeInHierarchy()) << target->name << " is hidden";
-        game.Tap(RectTransformUtility::ScreenRect(target->GetComponent<RectTransform>()).center());
-    }
     /// Taps the label, then waits for the label `then`.
     void TapLabel(const std::string& text, const std::string& then) {
         Text* label = Label(text);
         ASSERT_NE(label, nullptr) << "no \"" << text << "\"";
-        Tap(label->gameObject());
+        TapOn(label->gameObject());
         ASSERT_TRUE(game.RunUntil([&] { return Label(then) != nullptr; }, 5)) << "no \"" << then << "\"";
     }
     GameObject* Named(const std::string& name) {
@@ -106,12 +81,12 @@ protected:
             return;
         }
         ASSERT_NE(Named("DAILYInactiveBtn"), nullptr) << "no DAILY tab button";
-        Tap(Named("DAILYInactiveBtn"));
+        TapOn(Named("DAILYInactiveBtn"));
         game.RunFor(0.8);
         // A season that started as the hub opened tells so first.
         if (Label("NEW SEASON")) {
             ASSERT_NE(Label("OK"), nullptr);
-            Tap(Label("OK")->gameObject());
+            TapOn(Label("OK")->gameObject());
             game.RunFor(0.5);
         }
         const auto event = size.players == 16 ? vq::DailyEventsType::Tournament16 : vq::DailyEventsType::Tournament32;
@@ -128,7 +103,7 @@ protected:
         Transform* play = card->transform()->Find("ActiveState");
         play = play ? play->Find("PlayBtn") : nullptr;
         ASSERT_NE(play, nullptr) << "no play control on the event card";
-        Tap(play->gameObject());
+        TapOn(play->gameObject());
         ASSERT_TRUE(game.RunUntil([&] { return Label("CHOOSE YOUR CHARACTER") != nullptr; }, 5)) << "no character choice";
     }
 
@@ -147,7 +122,7 @@ protected:
             if (control) break;
         }
         ASSERT_NE(control, nullptr) << "no open character to play";
-        Tap(control);
+        TapOn(control);
     }
 
     /// One of the user's matches: the bracket's stage runs to the match scene, the user's turns are swiped at
@@ -185,10 +160,6 @@ protected:
         EXPECT_GT(throws, 3);
         game.RunFor(1.5);
     }
-
-    vq::e2e::GameWindow game;
-    LogCapture log;
-    vq::ApplicationController* hub = nullptr;
 };
 
 }  // namespace
@@ -263,7 +234,7 @@ TEST_P(TournamentWindowTest, PlaysFromTheMenuWithSwipesToTheFirstPlaceAndItsPriz
     game.Keep(game.front().TakeScreenshot(), shot + "-result");
     const int coins = p1.Coins, cups = p1.Cups, leagueCups = p1.LeaguesData->Players->front().Cups;
     ASSERT_NE(Label("CLAIM"), nullptr);
-    Tap(Label("CLAIM")->gameObject());
+    TapOn(Label("CLAIM")->gameObject());
     game.RunFor(2);
     EXPECT_FALSE(panel.gameObject()->activeInHierarchy()) << "the claim did not close the result";
     EXPECT_EQ(p1.Coins, coins + size.coins);
